@@ -1,0 +1,78 @@
+#include "fixed_format.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace surfscope {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
+                               100000, 1000000, 10000000, 100000000, 1000000000};
+
+void AppendWithSnprintf(std::string& out, double value, int width, int precision) {
+  char buf[400];
+  const int n = std::snprintf(buf, sizeof buf, "%*.*f", width, precision, value);
+  if (n > 0) out.append(buf, static_cast<size_t>(n) < sizeof buf ? n : sizeof buf - 1);
+}
+
+// |value| * 10^precision rounded half to even, computed exactly: value is
+// M * 2^e with a 53-bit integer M, so the product M * 10^precision fits in
+// 83 bits and the shift by -e is exact.
+uint64_t ScaledRounded(double magnitude, int precision) {
+  int exp = 0;
+  const double frac = std::frexp(magnitude, &exp);  // magnitude = frac * 2^exp
+  const uint64_t mantissa = static_cast<uint64_t>(std::ldexp(frac, 53));
+  const int e = exp - 53;
+  const u128 product = static_cast<u128>(mantissa) * kPow10[precision];
+  if (e >= 0) return static_cast<uint64_t>(product << e);
+  const int shift = -e;
+  if (shift >= 127) return 0;  // below 2^-44 after scaling: rounds to zero
+  u128 q = product >> shift;
+  const u128 rem = product & ((static_cast<u128>(1) << shift) - 1);
+  const u128 half = static_cast<u128>(1) << (shift - 1);
+  if (rem > half || (rem == half && (q & 1) != 0)) ++q;
+  return static_cast<uint64_t>(q);
+}
+
+// Writes the decimal digits of v right-aligned ending at end; returns the start.
+char* WriteDigits(char* end, uint64_t v, int min_digits) {
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+    --min_digits;
+  } while (v != 0 || min_digits > 0);
+  return p;
+}
+
+}  // namespace
+
+void AppendFixed(std::string& out, double value, int width, int precision) {
+  if (precision < 0 || precision > 9 || !std::isfinite(value) || std::fabs(value) >= 1e9) {
+    AppendWithSnprintf(out, value, width, precision);
+    return;
+  }
+  const bool negative = std::signbit(value);
+  const uint64_t scaled = ScaledRounded(std::fabs(value), precision);
+  const uint64_t whole = scaled / kPow10[precision];
+  const uint64_t fraction = scaled % kPow10[precision];
+
+  char buf[48];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  if (precision > 0) {
+    p = WriteDigits(p, fraction, precision);
+    *--p = '.';
+  }
+  p = WriteDigits(p, whole, 1);
+  if (negative) *--p = '-';
+  const int length = static_cast<int>(end - p);
+  if (length < width) out.append(static_cast<size_t>(width - length), ' ');
+  out.append(p, static_cast<size_t>(length));
+}
+
+}  // namespace surfscope
