@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "fixed_format.h"
 #include "result_writers.h"
@@ -27,9 +28,12 @@ void AppendF(std::string& out, const char* format, ...) {
   out.resize(old + static_cast<size_t>(n));
 }
 
-void AppendValueLine(std::string& out, const float* values, int count, int width, int precision) {
+void AppendValueLine(std::string& out, const void* values, int count, int width, int precision) {
+  const auto* bytes = static_cast<const unsigned char*>(values);
   for (int i = 0; i < count; ++i) {
-    AppendFixed(out, values[i], width, precision);
+    float value;
+    std::memcpy(&value, bytes + sizeof(float) * static_cast<size_t>(i), sizeof value);
+    AppendFixed(out, value, width, precision);
     out.append(i + 1 < count ? kColumnSeparator : "\n");
   }
 }

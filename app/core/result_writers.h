@@ -14,9 +14,10 @@ inline constexpr const char* kColumnSeparator = " ";
 // printf into out (appending), however long the text gets.
 void AppendF(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Appends count values of values[] as "%W.Pf", separated by the column
-// separator, then the line feed.
-void AppendValueLine(std::string& out, const float* values, int count, int width, int precision);
+// Appends count floats stored from values on (the engine's packed records
+// place them at any address) as "%W.Pf", separated by the column separator,
+// then the line feed.
+void AppendValueLine(std::string& out, const void* values, int count, int width, int precision);
 
 std::unique_ptr<ResultWriter> MakeWapWriter();
 std::unique_ptr<ResultWriter> MakeWasWriter();

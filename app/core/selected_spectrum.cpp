@@ -1,6 +1,7 @@
 #include "selected_spectrum.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace surfscope {
 
@@ -11,9 +12,10 @@ constexpr uint8_t kHasVelocity = 0x02;
 constexpr uint8_t kHasTrack = 0x04;
 constexpr float kDeepWaterPressure = 20.0f;  // dbar: above it the velocities serve better
 
-void CopyValues(const float* from, int count, int capacity, SelectedSpectrum& out) {
+// from points into the engine's packed record: copied bytewise.
+void CopyValues(const void* from, int count, int capacity, SelectedSpectrum& out) {
   count = std::clamp(count, 0, capacity);
-  std::copy(from, from + count, out.begin());
+  std::memcpy(out.data(), from, sizeof(float) * static_cast<size_t>(count));
 }
 
 void CopyPressure(const WaveSpectrum& s, int n, SelectedSpectrum& out) {

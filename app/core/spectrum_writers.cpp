@@ -86,7 +86,8 @@ class WcfWriter final : public ResultWriter {
  public:
   bool WriteBurst(const BurstResult& b, LineSink& out) override {
     const WaveSpectrum& s = *b.spectrum;
-    for (const float* row : {s.OutA1, s.OutB1, s.OutA2, s.OutB2}) {
+    for (const void* row : {static_cast<const void*>(s.OutA1), static_cast<const void*>(s.OutB1),
+                            static_cast<const void*>(s.OutA2), static_cast<const void*>(s.OutB2)}) {
       line_.clear();
       AppendValueLine(line_, row, std::min(b.freq_count, SW_MAX_WAVE_FREQS), 7, 4);
       if (!out.WriteLine(line_)) return false;

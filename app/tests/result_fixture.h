@@ -44,8 +44,10 @@ struct ResultFixture {
     spectrum.FreqCount = 4;
     const float direction[] = {10.0f, 20.3f, -99999.0f, 359.96f};
     const float a1[] = {0.5f, -0.25f, 0.0f, 1.0f};
-    std::copy(std::begin(direction), std::end(direction), spectrum.Direction);
-    std::copy(std::begin(a1), std::end(a1), spectrum.OutA1);
+    for (int i = 0; i < 4; ++i) {  // member by member: the record is packed
+      spectrum.Direction[i] = direction[i];
+      spectrum.OutA1[i] = a1[i];
+    }
     const float energy[] = {0.001f, 0.5f, 12.25f, 0.0f, 3.0f};
     std::copy(std::begin(energy), std::end(energy), selected.begin());
   }

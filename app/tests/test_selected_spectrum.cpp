@@ -18,6 +18,8 @@ struct Case {
   Pick expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class SelectedSpectrumTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SelectedSpectrumTest, PicksTheRightSpectrum) {
