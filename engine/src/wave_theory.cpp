@@ -46,14 +46,19 @@ double solve_dispersion(double f, double depth, double current) {
   return std::isfinite(k) ? k : 0.0;
 }
 
-// cosh(a) / cosh(b) for b > 0 without overflow in deep water.
-double cosh_ratio(double a, double b) {
+// Ratios of hyperbolic functions for b > 0, written with exp(|a| - b) so that
+// deep water (k D in the hundreds) neither overflows nor gives inf / inf.
+double cosh_over_cosh(double a, double b) {
   const double x = std::fabs(a);
   return std::exp(x - b) * (1.0 + std::exp(-2.0 * x)) / (1.0 + std::exp(-2.0 * b));
 }
 
-// sinh(a) / sinh(b) for b > 0 without overflow in deep water.
-double sinh_ratio(double a, double b) {
+double cosh_over_sinh(double a, double b) {
+  const double x = std::fabs(a);
+  return std::exp(x - b) * (1.0 + std::exp(-2.0 * x)) / -std::expm1(-2.0 * b);
+}
+
+double sinh_over_sinh(double a, double b) {
   const double x = std::fabs(a);
   const double r = std::exp(x - b) * std::expm1(-2.0 * x) / std::expm1(-2.0 * b);
   return a < 0.0 ? -r : r;
@@ -101,15 +106,15 @@ void transfer_functions(Engine& e, int k) {
       continue;
     }
     const double a = kw * (depth - std::fabs(static_cast<double>(e.spec.SlotZ[s])));
-    e.wave.HorizTransfer[s] = floored(cosh_ratio(a, kd) * f * kTwoPi);
-    e.wave.VertTransfer[k][s] = static_cast<float>(sinh_ratio(a, kd) * f * kTwoPi);
+    e.wave.HorizTransfer[s] = floored(cosh_over_sinh(a, kd) * f * kTwoPi);
+    e.wave.VertTransfer[k][s] = static_cast<float>(sinh_over_sinh(a, kd) * f * kTwoPi);
   }
   if (!wave) {
     e.wave.PressureTransfer[k] = kTransferFloor;
     return;
   }
   const double a = kw * (depth - std::fabs(static_cast<double>(e.pre.MeanPressure)));
-  e.wave.PressureTransfer[k] = floored(cosh_ratio(a, kd));
+  e.wave.PressureTransfer[k] = floored(cosh_over_cosh(a, kd));
 }
 
 void pressure_phase_shift(Engine& e) {

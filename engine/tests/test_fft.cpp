@@ -119,6 +119,29 @@ TEST(FftRealPacked, SinusoidOnABinLandsAtIndexKPlusOneWithItsAmplitude) {
   EXPECT_NEAR(std::atan2(im[k + 1], re[k + 1]), 0.6, 1e-5);
 }
 
+// Bit-exact output of a fixed series: the transform's rounding (double twiddles
+// advanced by the recurrence, float butterflies, 1/(n/2) scale) is part of the
+// stored results and must not drift.
+TEST(FftRealPacked, GoldenValuesOfAFixedSeries) {
+  auto e = make_engine();
+  std::vector<float> x(32);
+  for (int i = 0; i < 32; ++i) x[i] = static_cast<float>(std::sin(0.7 * i) + 0.1 * i);
+  fft_real_packed(*e, x.data(), 32);
+  const float golden[32] = {
+      0x1.a36734p+1f,  -0x1.c04f2p-4f,  0x1.758838p-4f,  0x1.3dc504p-3f,  0x1.f7a214p-2f,
+      -0x1.832f04p-1f, -0x1.169338p-2f, -0x1.823cfp-3f,  -0x1.3e1f16p-3f, -0x1.1ab9fp-3f,
+      -0x1.05b7d2p-3f, -0x1.f081f8p-4f, -0x1.de773cp-4f, -0x1.d22318p-4f, -0x1.c9c4b4p-4f,
+      -0x1.c459p-4f,   0x0p+0f,         0x0p+0f,         0x1.06cb64p+0f,  0x1.10b4a4p-1f,
+      0x1.bba5dp-2f,   0x1.6da0f2p-4f,  0x1.1a100ep-3f,  0x1.e9fd1p-4f,   0x1.9b8024p-4f,
+      0x1.57112p-4f,   0x1.1c2854p-4f,  0x1.d16edp-5f,   0x1.75c8ap-5f,   0x1.226ee4p-5f,
+      0x1.aa297p-6f,   0x1.17c5ap-6f,
+  };
+  for (int i = 0; i < 32; ++i) {
+    EXPECT_EQ(x[i], golden[i]) << "index " << i << " computed " << std::hexfloat << x[i]
+                               << " expected " << golden[i];
+  }
+}
+
 TEST(FftRealPacked, ShortAndOutOfRangeCounts) {
   auto e = make_engine();
   std::vector<float> x = {4.0f, 2.0f, 9.0f, 9.0f};
