@@ -33,7 +33,8 @@ void derive_wave_cell(Engine& e, const WaveHeader& h) {
   } else {
     x = std::floor(750.0 / (head * 0.0625) * e.cfg.CellSizeRaw * 100.0);
   }
-  e.burst.WaveCellOffset = static_cast<float>(std::floor(h.WaveCellPosRaw * 2.288818359375 - x) * 0.01);
+  e.burst.WaveCellOffset =
+      static_cast<float>(std::floor(h.WaveCellPosRaw * 2.288818359375 - x) * 0.01);
   e.burst.WaveCellDistance = e.burst.WaveCellSize + e.burst.WaveCellOffset;
 }
 
@@ -65,7 +66,8 @@ void set_wave_header(Engine& e, const WaveHeader& h) {
 void set_wave_sample(Engine& e, WaveSample& s) {
   BurstState& b = e.burst;
   const int i = b.SamplesReceived;
-  if (i >= b.N) return;  // beyond the burst: ignored and not counted
+  // Beyond the burst (or before it, after a nonsense count): ignored, not counted.
+  if (i < 0 || i >= b.N || i >= kMaxSamples) return;
   if (s.Valid) {
     b.pressure[i] = e.par.PressureOffset + s.Pressure;
     b.vel1[i] = s.Vel1;

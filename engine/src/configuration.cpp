@@ -59,7 +59,8 @@ void set_proc_par(Engine& e, ProcPar& io) {
   if (p.DirCount > kMaxDirs) p.DirCount = kMaxDirs;
   if (p.DirCount < 1) p.DirCount = kDefaultDirCount;
 
-  if (p.EndFreq < p.StartFreq) p.EndFreq = p.StartFreq + p.FreqStep;
+  // An end that is not a number is treated like an end below the start.
+  if (p.EndFreq < p.StartFreq || std::isnan(p.EndFreq)) p.EndFreq = p.StartFreq + p.FreqStep;
   const int rate = e.cfg.SampleRate;
   if (rate <= 1) {
     if (p.EndFreq >= 0.5f) p.EndFreq = 0.49f;

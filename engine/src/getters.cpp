@@ -14,11 +14,16 @@ constexpr double kDegPerRad = 57.29577951308232;
 int32_t spectrum_basis(const Engine& e) {
   if (e.res.EffectiveMethod == SW_METHOD_PUV) return 0;
   switch (e.par.SpectrumSource) {
-    case SW_SOURCE_PRESSURE: return 0;
-    case SW_SOURCE_VELOCITY: return 1;
-    case SW_SOURCE_OPTIMIZED: return e.pre.MeanPressure > 20.0f ? 1 : 0;
-    case SW_SOURCE_AST: return 3;
-    default: return 0;
+    case SW_SOURCE_PRESSURE:
+      return 0;
+    case SW_SOURCE_VELOCITY:
+      return 1;
+    case SW_SOURCE_OPTIMIZED:
+      return e.pre.MeanPressure > 20.0f ? 1 : 0;
+    case SW_SOURCE_AST:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -27,10 +32,10 @@ bool track_results_unusable(const Engine& e) {
 }
 
 void fill_invalid(WavePar& out) {
-  float* floats[] = {&out.Tm02, &out.Tp,  &out.DirTp, &out.Spr1, &out.Mdir,
-                     &out.UI,   &out.Hm0, &out.H3,    &out.T3,   &out.H10,
-                     &out.T10,  &out.Hmax, &out.Tmax, &out.Tz,   &out.MeanPressure,
-                     &out.AstMeanDistance};
+  float* floats[] = {&out.Tm02, &out.Tp,  &out.DirTp,        &out.Spr1,
+                     &out.Mdir, &out.UI,  &out.Hm0,          &out.H3,
+                     &out.T3,   &out.H10, &out.T10,          &out.Hmax,
+                     &out.Tmax, &out.Tz,  &out.MeanPressure, &out.AstMeanDistance};
   for (float* f : floats) *f = kInvalid;
   out.NoDetects = kInvalidInt;
   out.BadDetects = kInvalidInt;
@@ -120,7 +125,8 @@ void get_full_wave_dir_spectrum(const Engine& e, FullWaveDirSpectrum& out) {
   const double r = std::fmod(static_cast<double>(g), step) / step;
   const float o = static_cast<float>(n) * g * 0.0027777778f;
   const double rounded = r > 0.5 ? std::ceil(o) : std::floor(o);
-  const long long shift = std::isfinite(rounded) && std::fabs(rounded) < 1e9 ? static_cast<long long>(rounded) : 0;
+  const long long shift =
+      std::isfinite(rounded) && std::fabs(rounded) < 1e9 ? static_cast<long long>(rounded) : 0;
   float buf[kMaxDirs];
   for (int k = 0; k < e.grids.WaveFreqCount && k < kMaxWaveFreqs; ++k) {
     const float* source = e.res.FullDirSpectrum[k];
