@@ -10,6 +10,12 @@
 
 namespace sw::test {
 
+// A field of a packed record, read by value: a reference to it may be misaligned.
+template <class T>
+T read(const T value) {
+  return value;
+}
+
 inline std::unique_ptr<Engine> make_engine() { return std::make_unique<Engine>(); }
 
 // A wave-and-current profiler with a 1 MHz head sampling at rate Hz.

@@ -113,12 +113,12 @@ TEST(ProcPar, ClampsAndBuildsBothGrids) {
     p.FreqStep = c.step;
     p.DirCount = c.dirs;
     set_proc_par(*e, p);
-    EXPECT_FLOAT_EQ(p.StartFreq, c.x_start);
-    EXPECT_FLOAT_EQ(p.EndFreq, c.x_end);
-    EXPECT_FLOAT_EQ(p.StartFreqAst, c.x_start_ast);
-    EXPECT_FLOAT_EQ(p.EndFreqAst, c.x_end_ast);
-    EXPECT_FLOAT_EQ(p.FreqStep, c.x_step);
-    EXPECT_EQ(p.DirCount, c.x_dirs);
+    EXPECT_FLOAT_EQ(test::read(p.StartFreq), c.x_start);
+    EXPECT_FLOAT_EQ(test::read(p.EndFreq), c.x_end);
+    EXPECT_FLOAT_EQ(test::read(p.StartFreqAst), c.x_start_ast);
+    EXPECT_FLOAT_EQ(test::read(p.EndFreqAst), c.x_end_ast);
+    EXPECT_FLOAT_EQ(test::read(p.FreqStep), c.x_step);
+    EXPECT_EQ(test::read(p.DirCount), c.x_dirs);
     EXPECT_EQ(e->grids.WaveFreqCount, c.x_wave_count);
     EXPECT_EQ(e->grids.AstFreqCount, c.x_ast_count);
     EXPECT_EQ(std::memcmp(&e->par, &p, sizeof p), 0) << "engine copy differs from the record";
@@ -160,7 +160,7 @@ TEST(ProcPar, SeriesMaskIsRaisedToSevenForMlmstOnly) {
     ProcPar p = test::proc_par(c.method);
     p.SeriesMask = c.mask;
     set_proc_par(*e, p);
-    EXPECT_EQ(p.SeriesMask, c.expected) << "method " << c.method << " mask " << c.mask;
+    EXPECT_EQ(test::read(p.SeriesMask), c.expected) << "method " << c.method << " mask " << c.mask;
   }
 }
 
@@ -182,7 +182,7 @@ TEST(ProcPar, NoByteBehindTheRecordIsTouched) {
   g.after = 0x5A;
   set_proc_par(*e, g.par);
   EXPECT_EQ(g.after, 0x5A);
-  EXPECT_EQ(g.par.DirCount, 90);
+  EXPECT_EQ(test::read(g.par.DirCount), 90);
 
   // The same through the exported function.
   const InstrumentConfig config = test::profiler_config();

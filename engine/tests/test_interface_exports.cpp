@@ -16,9 +16,9 @@ TEST(Exports, OneSurfaceTrackBurstEndToEnd) {
   par.EndFreq = 0.6f;
   par.DirCount = 120;
   EXPECT_EQ(SWSetProcPar(&par), 0);
-  EXPECT_FLOAT_EQ(par.StartFreq, 0.01f);
-  EXPECT_FLOAT_EQ(par.EndFreq, 0.49f);
-  EXPECT_EQ(par.DirCount, 90);
+  EXPECT_FLOAT_EQ(sw::test::read(par.StartFreq), 0.01f);
+  EXPECT_FLOAT_EQ(sw::test::read(par.EndFreq), 0.49f);
+  EXPECT_EQ(sw::test::read(par.DirCount), 90);
 
   WaveHeader header = sw::test::wave_header(1024);
   EXPECT_EQ(SWSetWaveHeader(&header), 1);
@@ -57,8 +57,8 @@ TEST(Exports, OneSurfaceTrackBurstEndToEnd) {
   }
   auto spectrum = std::make_unique<WaveSpectrum>();
   EXPECT_EQ(SWGetWaveSpectrum(spectrum.get()), 0);
-  EXPECT_EQ(spectrum->FreqCount, 49);
-  EXPECT_EQ(spectrum->Content, 15);
+  EXPECT_EQ(sw::test::read(spectrum->FreqCount), 49);
+  EXPECT_EQ(sw::test::read(spectrum->Content), 15);
   MeanBurstCurrent current{1, 0, 0, 0};
   EXPECT_EQ(SWGetMeanBurstCurrent(&current), 0);
   auto full = std::make_unique<FullWaveDirSpectrum>();

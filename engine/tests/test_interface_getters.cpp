@@ -36,8 +36,8 @@ TEST(Getters, BeforeAnyProcessingReportAnUnprocessedBurst) {
 
   auto spectrum = std::make_unique<WaveSpectrum>();
   get_wave_spectrum(*e, *spectrum);
-  EXPECT_EQ(spectrum->Content, 11);
-  EXPECT_EQ(spectrum->FreqCount, e->grids.WaveFreqCount);
+  EXPECT_EQ(test::read(spectrum->Content), 11);
+  EXPECT_EQ(test::read(spectrum->FreqCount), e->grids.WaveFreqCount);
 
   MeanBurstCurrent current{1, 5.0f, 5.0f, 5.0f};
   get_mean_burst_current(*e, current);
@@ -104,9 +104,9 @@ TEST(Getters, ProcessedBurstIsCopiedUnlessTheTrackSourceIsUnusable) {
   e->res.ElevSpecPress[0] = 2.0f;
   e->res.DirPerFreq[0] = 45.0f;
   get_wave_spectrum(*e, *spectrum);
-  EXPECT_EQ(spectrum->PressureEnergy[0], 2.0f);
-  EXPECT_EQ(spectrum->Direction[0], SW_INVALID_F);
-  EXPECT_EQ(spectrum->AstEnergy[0], SW_INVALID_F);
+  EXPECT_EQ(test::read(spectrum->PressureEnergy[0]), 2.0f);
+  EXPECT_EQ(test::read(spectrum->Direction[0]), SW_INVALID_F);
+  EXPECT_EQ(test::read(spectrum->AstEnergy[0]), SW_INVALID_F);
 }
 
 TEST(Getters, WaveSpectrumWritesOnlyTheGridCountsInTableOrder) {
@@ -126,18 +126,18 @@ TEST(Getters, WaveSpectrumWritesOnlyTheGridCountsInTableOrder) {
   auto s = std::make_unique<WaveSpectrum>();
   std::memset(s.get(), 0x7F, sizeof *s);
   get_wave_spectrum(*e, *s);
-  EXPECT_EQ(s->Content, 15);
-  EXPECT_EQ(s->FreqCount, n);
-  EXPECT_EQ(s->OutA1[0], -2.0f);
-  EXPECT_EQ(s->OutB1[0], -1.0f);
-  EXPECT_EQ(s->OutA2[0], -3.0f);
-  EXPECT_EQ(s->OutB2[0], 4.0f);
+  EXPECT_EQ(test::read(s->Content), 15);
+  EXPECT_EQ(test::read(s->FreqCount), n);
+  EXPECT_EQ(test::read(s->OutA1[0]), -2.0f);
+  EXPECT_EQ(test::read(s->OutB1[0]), -1.0f);
+  EXPECT_EQ(test::read(s->OutA2[0]), -3.0f);
+  EXPECT_EQ(test::read(s->OutB2[0]), 4.0f);
   float untouched;
   std::memset(&untouched, 0x7F, sizeof untouched);
-  EXPECT_EQ(s->OutA1[n], untouched);
-  EXPECT_EQ(s->Check[n], untouched);
-  EXPECT_EQ(s->AstEnergy[nast - 1], 0.0f);
-  EXPECT_EQ(s->AstEnergy[nast], untouched);
+  EXPECT_EQ(test::read(s->OutA1[n]), untouched);
+  EXPECT_EQ(test::read(s->Check[n]), untouched);
+  EXPECT_EQ(test::read(s->AstEnergy[nast - 1]), 0.0f);
+  EXPECT_EQ(test::read(s->AstEnergy[nast]), untouched);
 }
 
 // Directions 0..7 of the analysis order come out reversed, offset by a quarter
