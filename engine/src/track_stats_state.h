@@ -8,7 +8,6 @@ namespace sw {
 constexpr int kMaxCrossings = 2048;
 
 struct TrackStatsState {
-  float Work[kMaxTrack];  // copy of the scaled track
   int UpCrossings[kMaxCrossings + 1];
   int DownCrossings[kMaxCrossings + 1];
   float Crests[kMaxCrossings + 1];
