@@ -5,17 +5,16 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 WERROR ?= ON
 
-.PHONY: all deps configure build test test-asan demo bench clean
+.PHONY: all deps configure configure-asan build test test-asan demo bench clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
-$(BUILD)/CMakeCache.txt: | deps
+# Configuring every time is cheap and picks up layers that appeared since.
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSURFSCOPE_WERROR=$(WERROR) $(CMAKE_FLAGS)
-
-configure: $(BUILD)/CMakeCache.txt
 
 build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -23,11 +22,11 @@ build: deps configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-$(ASAN_BUILD)/CMakeCache.txt: | deps
+configure-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSURFSCOPE_WERROR=$(WERROR) \
 	  -DSURFSCOPE_SANITIZE=ON -DSURFSCOPE_BENCH=OFF $(CMAKE_FLAGS)
 
-test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
+test-asan: configure-asan
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
