@@ -9,6 +9,7 @@
 #include <cfloat>
 
 #include "number_text.h"
+#include "proc_par_defaults.h"
 #include "ui_processing_parameters_dialog.h"
 
 namespace surfscope::gui {
@@ -22,9 +23,6 @@ constexpr std::array<int32_t, 4> kMethodCodes{SW_METHOD_PUV, SW_METHOD_MLM, SW_M
 // Smoothing widths of the four slider positions, FFT bins.
 constexpr std::array<int32_t, 4> kSmoothingBins{16, 32, 64, 128};
 constexpr int kDefaultSmoothingPosition = 2;  // 64 bins
-
-constexpr int32_t kBeams1To3 = 7;
-constexpr int32_t kBeams1To4 = 15;
 
 int MethodIndexOf(int32_t code) {
   for (int i = 0; i < static_cast<int>(kMethodCodes.size()); ++i) {
@@ -58,7 +56,8 @@ ProcessingParametersDialog::ProcessingParametersDialog(const ProcPar& par, QWidg
     : QDialog(parent),
       ui_(std::make_unique<Ui::ProcessingParametersDialog>()),
       methodGroup_(new QButtonGroup(this)),
-      spectrumGroup_(new QButtonGroup(this)) {
+      spectrumGroup_(new QButtonGroup(this)),
+      choice_(par) {
   ui_->setupUi(this);
   methodGroup_->addButton(ui_->radioPuv, kPuv);
   methodGroup_->addButton(ui_->radioMlm, kMlm);
@@ -113,7 +112,6 @@ void ProcessingParametersDialog::ShowParameters(const ProcPar& par) {
   show(ui_->editStepFreq, par.FreqStep);
   show(ui_->editEndFreq, par.EndFreq);
   ui_->checkDirectionFrom->setChecked(par.DirectionFrom != 0);
-  seriesMask_ = par.SeriesMask;
 
   const int method = MethodIndexOf(par.Method);
   methodGroup_->button(method)->setChecked(true);
@@ -135,17 +133,9 @@ void ProcessingParametersDialog::EnableSpectrumButtons(int methodIndex) {
 }
 
 void ProcessingParametersDialog::OnMethodChosen(int methodIndex) {
-  switch (methodIndex) {
-    case kPuv:
-      ui_->radioPressure->setChecked(true);
-      break;
-    case kMlm:
-      ui_->radioOptimized->setChecked(true);
-      seriesMask_ = kBeams1To3;
-      break;
-    default:
-      seriesMask_ = kBeams1To4;
-      break;
+  ChooseMethod(choice_, kMethodCodes[static_cast<std::size_t>(methodIndex)]);
+  if (QAbstractButton* source = spectrumGroup_->button(choice_.SpectrumSource)) {
+    source->setChecked(true);
   }
   EnableSpectrumButtons(methodIndex);
 }
@@ -191,7 +181,7 @@ void ProcessingParametersDialog::CopyInto(ProcPar& par) const {
   par.PressureOffset = pressureOffset_;
   const int source = spectrumGroup_->checkedId();
   if (source >= 0) par.SpectrumSource = source;
-  par.SeriesMask = seriesMask_;
+  par.SeriesMask = choice_.SeriesMask;
   // An untouched slider keeps both widths, the cross-spectra's own 32 bins
   // included.
   const int position = ui_->sliderSmoothing->value();

@@ -46,7 +46,7 @@ class ProcessingParametersDialog : public QDialog {
   std::unique_ptr<Ui::ProcessingParametersDialog> ui_;
   QButtonGroup* methodGroup_;
   QButtonGroup* spectrumGroup_;
-  int32_t seriesMask_ = 0;
+  ProcPar choice_;  // method, source and series mask as the method buttons set them
   int initialSmoothingPosition_ = 0;
   float mountingHeight_ = 0.0f;
   float compassOffset_ = 0.0f;

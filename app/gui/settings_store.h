@@ -1,12 +1,11 @@
 // Reading and writing the section "Settings" of the program's settings store.
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <memory>
 
 #include "user_settings.h"
-
-class QSettings;
 
 namespace surfscope::gui {
 

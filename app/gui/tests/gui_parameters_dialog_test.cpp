@@ -14,6 +14,7 @@
 #include "proc_par_defaults.h"
 #include "processing_parameters_dialog.h"
 
+using namespace surfscope;
 using namespace surfscope::gui;
 
 namespace {

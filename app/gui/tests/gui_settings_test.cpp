@@ -9,6 +9,7 @@
 #include "settings_keys.h"
 #include "settings_store.h"
 
+using namespace surfscope;
 using namespace surfscope::gui;
 
 namespace {

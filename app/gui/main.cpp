@@ -1,0 +1,16 @@
+// surfscope: the desktop program. One dialog is the whole user interface.
+#include <QApplication>
+
+#include "main_dialog.h"
+#include "settings_store.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Surfscope"));
+  QApplication::setApplicationName(QStringLiteral("Surfscope"));
+  QApplication::setApplicationVersion(QStringLiteral("2.0"));
+  QApplication::setDesktopFileName(QStringLiteral("surfscope"));
+  surfscope::gui::MainDialog dialog(surfscope::gui::OpenUserSettingsStore());
+  dialog.show();
+  return app.exec();
+}
