@@ -1,8 +1,10 @@
 #include "fixed_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace surfscope {
 
@@ -49,18 +51,32 @@ char* WriteDigits(char* end, uint64_t v, int min_digits) {
   return p;
 }
 
-}  // namespace
-
-void AppendFixed(std::string& out, double value, int width, int precision) {
-  if (precision < 0 || precision > 9 || !std::isfinite(value) || std::fabs(value) >= 1e9) {
-    AppendWithSnprintf(out, value, width, precision);
-    return;
+// As ScaledRounded for a float: magnitude = mantissa * 2^e with a 24-bit
+// mantissa, so mantissa * 10^precision stays below 2^54.
+uint64_t ScaledRoundedFloat(float magnitude, int precision) {
+  uint32_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const uint32_t biased = (bits >> 23) & 0xFF;
+  uint64_t mantissa = bits & 0x7FFFFF;
+  int e = -149;  // subnormal
+  if (biased != 0) {
+    mantissa |= 0x800000;
+    e = static_cast<int>(biased) - 150;
   }
-  const bool negative = std::signbit(value);
-  const uint64_t scaled = ScaledRounded(std::fabs(value), precision);
+  const uint64_t product = mantissa * kPow10[precision];
+  if (e >= 0) return product << e;  // magnitude below 1e9: at most 30 bits of shift room used
+  const int shift = -e;
+  if (shift > 55) return 0;  // product < 2^54: below one half after the shift
+  uint64_t q = product >> shift;
+  const uint64_t rem = product & ((uint64_t{1} << shift) - 1);
+  const uint64_t half = uint64_t{1} << (shift - 1);
+  if (rem > half || (rem == half && (q & 1) != 0)) ++q;
+  return q;
+}
+
+void AppendScaled(std::string& out, bool negative, uint64_t scaled, int width, int precision) {
   const uint64_t whole = scaled / kPow10[precision];
   const uint64_t fraction = scaled % kPow10[precision];
-
   char buf[48];
   char* const end = buf + sizeof buf;
   char* p = end;
@@ -73,6 +89,52 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
   const int length = static_cast<int>(end - p);
   if (length < width) out.append(static_cast<size_t>(width - length), ' ');
   out.append(p, static_cast<size_t>(length));
+}
+
+}  // namespace
+
+char* WriteFixed(char* dst, float value, int width, int precision) {
+  const float magnitude = std::fabs(value);
+  if (precision < 0 || precision > 9 || !(magnitude < 1e9f) || width > 16) {
+    const int n = std::snprintf(dst, kMaxFixedFloatChars, "%*.*f", width, precision,
+                                static_cast<double>(value));
+    return dst + std::clamp(n, 0, kMaxFixedFloatChars - 1);
+  }
+  const uint64_t scaled = ScaledRoundedFloat(magnitude, precision);
+  uint64_t whole = scaled / kPow10[precision];
+  uint64_t fraction = scaled % kPow10[precision];
+  // Digits right to left into a scratch area, then padded into place.
+  char buf[32];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  for (int i = 0; i < precision; ++i) {
+    *--p = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  if (precision > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (std::signbit(value)) *--p = '-';
+  const int length = static_cast<int>(end - p);
+  for (int i = length; i < width; ++i) *dst++ = ' ';
+  std::memcpy(dst, p, static_cast<size_t>(length));
+  return dst + length;
+}
+
+void AppendFixed(std::string& out, float value, int width, int precision) {
+  char buf[kMaxFixedFloatChars];
+  out.append(buf, static_cast<size_t>(WriteFixed(buf, value, width, precision) - buf));
+}
+
+void AppendFixed(std::string& out, double value, int width, int precision) {
+  if (precision < 0 || precision > 9 || !std::isfinite(value) || std::fabs(value) >= 1e9) {
+    AppendWithSnprintf(out, value, width, precision);
+    return;
+  }
+  AppendScaled(out, std::signbit(value), ScaledRounded(std::fabs(value), precision), width,
+               precision);
 }
 
 }  // namespace surfscope

@@ -29,13 +29,20 @@ void AppendF(std::string& out, const char* format, ...) {
 }
 
 void AppendValueLine(std::string& out, const void* values, int count, int width, int precision) {
+  if (count <= 0) return;
   const auto* bytes = static_cast<const unsigned char*>(values);
+  // Formats straight into the line's storage: room for every value and its
+  // separator, trimmed afterwards.
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(count) * (kMaxFixedFloatChars + 1));
+  char* p = out.data() + start;
   for (int i = 0; i < count; ++i) {
     float value;
     std::memcpy(&value, bytes + sizeof(float) * static_cast<size_t>(i), sizeof value);
-    AppendFixed(out, value, width, precision);
-    out.append(i + 1 < count ? kColumnSeparator : "\n");
+    p = WriteFixed(p, value, width, precision);
+    *p++ = i + 1 < count ? kColumnSeparator[0] : '\n';
   }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 std::string_view ResultExtension(ResultKind kind) {

@@ -29,6 +29,14 @@ void ExpectSame(double v, int width, int precision) {
       << "value " << std::hexfloat << v << " width " << width << " precision " << precision;
 }
 
+// The single-precision path against printf of the widened value.
+void ExpectSameFloat(float v, int width, int precision) {
+  std::string fast;
+  AppendFixed(fast, v, width, precision);
+  ASSERT_EQ(fast, Reference(v, width, precision))
+      << "float " << std::hexfloat << v << " width " << width << " precision " << precision;
+}
+
 TEST(FixedFormat, SpecialValuesAndTies) {
   const double values[] = {0.0,
                            -0.0,
@@ -47,6 +55,9 @@ TEST(FixedFormat, SpecialValuesAndTies) {
                            -1e12,
                            1e300,
                            std::numeric_limits<double>::denorm_min(),
+                           static_cast<double>(std::numeric_limits<float>::denorm_min()),
+                           static_cast<double>(std::numeric_limits<float>::min()),
+                           999999936.0,  // the largest float below 1e9
                            std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN(),
@@ -55,7 +66,10 @@ TEST(FixedFormat, SpecialValuesAndTies) {
                            static_cast<double>(-9.99f)};
   for (double v : values) {
     for (int precision = 0; precision <= 9; ++precision) {
-      for (int width : {0, 5, 7, 12}) ExpectSame(v, width, precision);
+      for (int width : {0, 5, 7, 12}) {
+        ExpectSame(v, width, precision);
+        ExpectSameFloat(static_cast<float>(v), width, precision);
+      }
     }
   }
 }
@@ -70,6 +84,7 @@ TEST(FixedFormat, RandomFloatsMatchSnprintf) {
     std::memcpy(&f, &b, sizeof f);
     const auto& fmt = formats[i % 6];
     ExpectSame(f, fmt[0], fmt[1]);
+    ExpectSameFloat(f, fmt[0], fmt[1]);
   }
 }
 
@@ -79,8 +94,9 @@ TEST(FixedFormat, RandomSmallMagnitudesMatchSnprintf) {
   std::uniform_real_distribution<double> exponent(-9.0, 4.0);
   for (int i = 0; i < 200000; ++i) {
     const float f = static_cast<float>(std::pow(10.0, exponent(rng)));
-    ExpectSame(f, 7, 7);
-    ExpectSame(-f, 7, 3);
+    ExpectSameFloat(f, 7, 7);
+    ExpectSameFloat(-f, 7, 3);
+    ExpectSameFloat(f, 7, 9);
   }
 }
 
