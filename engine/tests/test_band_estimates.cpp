@@ -13,6 +13,12 @@ namespace {
 using test::angle_diff;
 using test::expect_near;
 
+// A field of the packed record by value (a reference to it would be misaligned).
+template <typename T>
+T value(T field) {
+  return field;
+}
+
 BandEst band(float start, float end) {
   BandEst b;
   std::memset(&b, 0xAB, sizeof b);  // outputs must be written, not left
@@ -41,7 +47,7 @@ TEST(BandEstimates, BeforeProcessingReturnsOneAndZeroOutputs) {
   EXPECT_EQ(get_band_est(*e, b), 1);
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&b);
   for (int i = 8; i < 38; ++i) EXPECT_EQ(bytes[i], 0) << "offset " << i;
-  EXPECT_EQ(b.BandStart, 0.02f);
+  EXPECT_EQ(value(b.BandStart), 0.02f);
 }
 
 TEST(BandEstimates, WholeBandOfAProcessedBurst) {
@@ -56,8 +62,8 @@ TEST(BandEstimates, WholeBandOfAProcessedBurst) {
   expect_near("Mdir", 0, b.Mdir, 60.0, 1e-3);
   expect_near("Spr", 0, b.Spr, std::sqrt(2.0 * 0.1) * 180.0 / M_PI, 1e-3);
   expect_near("SprTp", 0, b.SprTp, std::sqrt(2.0 * 0.1) * 180.0 / M_PI, 1e-3);
-  EXPECT_EQ(b.Reserved, 0);
-  EXPECT_EQ(b.SpectrumBasis, 0);
+  EXPECT_EQ(value(b.Reserved), 0);
+  EXPECT_EQ(value(b.SpectrumBasis), 0);
 }
 
 TEST(BandEstimates, BandEndBeyondTheGridTakesEveryPoint) {
@@ -65,7 +71,7 @@ TEST(BandEstimates, BandEndBeyondTheGridTakesEveryPoint) {
   BandEst all = band(0.02f, 0.99f), beyond = band(0.0f, 5.0f);
   get_band_est(*e, all);
   get_band_est(*e, beyond);
-  EXPECT_EQ(all.Tp, beyond.Tp);
+  EXPECT_EQ(value(all.Tp), value(beyond.Tp));
   EXPECT_GT(beyond.Hm0, 0.0f);
   double m0 = 0.0;
   for (int i = 0; i < 98; ++i) m0 += e->res.ElevSpecPress[i] * 0.01;
@@ -76,14 +82,14 @@ TEST(BandEstimates, BandWithoutEnergy) {
   auto e = processed();
   BandEst b = band(0.5f, 0.7f);
   ASSERT_EQ(get_band_est(*e, b), 0);
-  EXPECT_EQ(b.Hm0, 0.0f);
-  EXPECT_EQ(b.Tm02, 0.0f);
-  EXPECT_EQ(b.Tp, 0.0f);
-  EXPECT_EQ(b.Mdir, kInvalid);       // no energy, no direction
-  BandEst empty = band(0.7f, 0.5f);  // start above the end
+  EXPECT_EQ(value(b.Hm0), 0.0f);
+  EXPECT_EQ(value(b.Tm02), 0.0f);
+  EXPECT_EQ(value(b.Tp), 0.0f);
+  EXPECT_EQ(value(b.Mdir), kInvalid);  // no energy, no direction
+  BandEst empty = band(0.7f, 0.5f);    // start above the end
   ASSERT_EQ(get_band_est(*e, empty), 0);
-  EXPECT_EQ(empty.Hm0, 0.0f);
-  EXPECT_EQ(empty.Tp, 0.0f);
+  EXPECT_EQ(value(empty.Hm0), 0.0f);
+  EXPECT_EQ(value(empty.Tp), 0.0f);
 }
 
 TEST(BandEstimates, DirectionFromTurnsDirectionsByHalfATurn) {
@@ -94,7 +100,7 @@ TEST(BandEstimates, DirectionFromTurnsDirectionsByHalfATurn) {
   get_band_est(*from, b);
   expect_near("DirTp", 0, angle_diff(b.DirTp, a.DirTp + 180.0), 0.0, 1e-3);
   expect_near("Mdir", 0, angle_diff(b.Mdir, a.Mdir + 180.0), 0.0, 1e-3);
-  EXPECT_EQ(a.Spr, b.Spr);
+  EXPECT_EQ(value(a.Spr), value(b.Spr));
 }
 
 TEST(BandEstimates, NotANumberBandLimitsStaySafe) {
@@ -134,7 +140,7 @@ TEST(BandEstimates, ProfilerBurstAgreesWithTheWaveParameters) {
   expect_near("Tp", 0, b.Tp, e->res.Tp, 1e-3);
   expect_near("DirTp", 0, angle_diff(b.DirTp, 300.0), 0.0, 5.0);
   expect_near("Mdir", 0, angle_diff(b.Mdir, 300.0), 0.0, 5.0);
-  EXPECT_EQ(b.SpectrumBasis, 1);
+  EXPECT_EQ(value(b.SpectrumBasis), 1);
 }
 
 }  // namespace
