@@ -7,8 +7,11 @@
 // simulator) use the same two functions.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace datafiles {
 
@@ -17,16 +20,29 @@ inline constexpr std::uint16_t kChecksumSeed = 0xB58C;
 // Sum of `words` little-endian 16-bit words starting at `bytes`, seeded with
 // 0xB58C, modulo 65536. `bytes` must hold at least 2 * words bytes.
 inline std::uint16_t record_checksum(const std::uint8_t* bytes, std::size_t words) {
-  // The low and high bytes are summed in two lanes and combined once, which the
-  // compiler turns into wide vector adds. Unsigned wrap-around of the lanes is
-  // harmless: only the sum modulo 65536 is kept.
-  std::uint32_t low = 0;
-  std::uint32_t high = 0;
-  for (std::size_t i = 0; i < words; ++i) {
-    low += bytes[2 * i];
-    high += bytes[2 * i + 1];
+  // Four words at a time: each 64-bit load is split into two sums of 16-bit
+  // words held in 32-bit lanes (0x0000FFFF0000FFFF masks), which cannot carry
+  // into each other before 65 536 loads; only the sum modulo 65536 is kept.
+  std::uint64_t even = 0;
+  std::uint64_t odd = 0;
+  std::size_t i = 0;
+  constexpr std::uint64_t kLanes = 0x0000FFFF0000FFFFull;
+  while (words - i >= 4) {
+    const std::size_t block = std::min<std::size_t>((words - i) / 4, 65535) * 4;
+    std::uint64_t e = 0, o = 0;
+    for (const std::size_t end = i + block; i < end; i += 4) {
+      std::uint64_t x;
+      std::memcpy(&x, bytes + 2 * i, sizeof x);
+      if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+      e += x & kLanes;
+      o += (x >> 16) & kLanes;
+    }
+    even += (e & 0xFFFFFFFFu) + (e >> 32);
+    odd += (o & 0xFFFFFFFFu) + (o >> 32);
   }
-  return static_cast<std::uint16_t>(kChecksumSeed + low + (high << 8));
+  std::uint64_t sum = kChecksumSeed + even + odd;
+  for (; i < words; ++i) sum += static_cast<std::uint64_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  return static_cast<std::uint16_t>(sum);
 }
 
 // True when the record of `size_bytes` bytes (even, at least 2) carries the

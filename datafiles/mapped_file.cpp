@@ -46,6 +46,7 @@ OpenFailure MappedFile::open(const std::string& path) {
   void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
   if (map != MAP_FAILED) {
     ::madvise(map, size, MADV_SEQUENTIAL);
+    ::madvise(map, size, MADV_WILLNEED);
     data_ = static_cast<const std::uint8_t*>(map);
     size_ = size;
     mapped_ = true;

@@ -100,14 +100,6 @@ constexpr std::array<RecordRule, 256> kCatalogue = build_catalogue();
 
 }  // namespace
 
-const RecordRule& record_rule(std::uint8_t id) { return kCatalogue[id]; }
-
-std::uint64_t expected_size(const RecordRule& rule, std::uint64_t beams, std::uint64_t cells) {
-  if (rule.size_rule == SizeRule::Fixed) return rule.base;
-  if (rule.size_rule == SizeRule::Table) cells = 1;
-  const std::uint64_t size = rule.per_beam_cell * beams * cells + rule.per_beam * beams +
-                             rule.per_cell * cells + rule.base;
-  return size + (size & 1);
-}
+const std::array<RecordRule, 256>& record_catalogue() { return kCatalogue; }
 
 }  // namespace datafiles

@@ -64,11 +64,20 @@ struct RecordRule {
   bool derives_cells = false;
 };
 
-// The row of an id (a row with SizeRule::Invalid for ids outside the catalogue).
-const RecordRule& record_rule(std::uint8_t id);
+// The whole catalogue, indexed by id, and the row of one id (a row with
+// SizeRule::Invalid for ids outside the catalogue).
+const std::array<RecordRule, 256>& record_catalogue();
+inline const RecordRule& record_rule(std::uint8_t id) { return record_catalogue()[id]; }
 
-// Expected size in bytes of a Table or Computed record for the given beam and
-// cell counts, an odd value rounded up to even; computed in 64 bits.
-std::uint64_t expected_size(const RecordRule& rule, std::uint64_t beams, std::uint64_t cells);
+// Expected size in bytes of a Fixed, Table or Computed record for the given beam
+// and cell counts, an odd value rounded up to even; computed in 64 bits.
+inline std::uint64_t expected_size(const RecordRule& rule, std::uint64_t beams,
+                                   std::uint64_t cells) {
+  if (rule.size_rule == SizeRule::Fixed) return rule.base;
+  if (rule.size_rule == SizeRule::Table) cells = 1;
+  const std::uint64_t size = rule.per_beam_cell * beams * cells + rule.per_beam * beams +
+                             rule.per_cell * cells + rule.base;
+  return size + (size & 1);
+}
 
 }  // namespace datafiles

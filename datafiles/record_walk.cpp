@@ -9,12 +9,14 @@ namespace datafiles {
 void RecordWalker::start(ByteView data, std::uint64_t start, bool user_config, int beams, int cells,
                          const WalkOptions& options) {
   data_ = data;
+  catalogue_ = record_catalogue().data();
   position_ = start;
   user_config_ = user_config;
   beams_ = beams;
   cells_ = cells;
   options_ = options;
   last_percent_ = -1;
+  next_progress_ = 0;
   checksum_errors_ = 0;
   records_since_failure_ = 0;
   skipped_ = 0;
@@ -60,16 +62,19 @@ void RecordWalker::derive_counts(const RecordRule& rule, std::uint64_t size) {
 }
 
 void RecordWalker::report_progress(std::uint64_t pos) {
-  if (options_.progress == nullptr || data_.empty()) return;
-  const int percent = static_cast<int>(pos * 100 / data_.size());
-  if (percent == last_percent_) return;
+  // Called only once pos reaches next_progress_, so a walk divides once per
+  // percent, not once per record.
+  const std::uint64_t n = data_.size();
+  const int percent = static_cast<int>(pos * 100 / n);
+  next_progress_ = ((static_cast<std::uint64_t>(percent) + 1) * n + 99) / 100;
+  if (options_.progress == nullptr || percent == last_percent_) return;
   last_percent_ = percent;
   options_.progress(options_.progress_context, percent);
 }
 
-void RecordWalker::observe(std::uint64_t pos, std::uint8_t id, std::uint64_t size,
-                           StepOutcome outcome) {
-  if (options_.observer != nullptr) {
+inline void RecordWalker::observe(std::uint64_t pos, std::uint8_t id, std::uint64_t size,
+                                  StepOutcome outcome) {
+  if (options_.observer != nullptr) [[unlikely]] {
     WalkStep step;
     step.offset = pos;
     step.id = id;
@@ -112,7 +117,7 @@ bool RecordWalker::next(WalkRecord& record) {
       continue;
     }
     const std::uint8_t id = d[pos + 1];
-    const RecordRule& rule = record_rule(id);
+    const RecordRule& rule = catalogue_[id];
     const std::uint64_t full_size =
         framed_size(rule, static_cast<std::uint16_t>(d[pos + 2] | d[pos + 3] << 8));
     const std::uint64_t size = full_size < kMaxRecordBytes ? full_size : kMaxRecordBytes;
@@ -127,7 +132,7 @@ bool RecordWalker::next(WalkRecord& record) {
       pos += size;
       continue;
     }
-    report_progress(pos);
+    if (pos >= next_progress_) report_progress(pos);
     ++records_since_failure_;
     bool held = true;
     if (options_.verify_checksums && !checksum_holds(d + pos, size)) {

@@ -100,12 +100,14 @@ class RecordWalker {
   void observe(std::uint64_t pos, std::uint8_t id, std::uint64_t size, StepOutcome outcome);
 
   ByteView data_;
+  const RecordRule* catalogue_ = nullptr;
   std::uint64_t position_ = 0;
   bool user_config_ = false;
   std::int64_t beams_ = 3;
   std::int64_t cells_ = 1;
   WalkOptions options_;
   int last_percent_ = -1;
+  std::uint64_t next_progress_ = 0;  // first position whose percentage differs
   std::int64_t checksum_errors_ = 0;
   std::int64_t records_since_failure_ = 0;
   std::uint64_t skipped_ = 0;

@@ -12,6 +12,7 @@
 namespace fixtures {
 
 using Bytes = std::vector<std::uint8_t>;
+using datafiles::CalendarTime;
 
 class Record {
  public:
