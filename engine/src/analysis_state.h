@@ -19,6 +19,9 @@ struct AnalysisState {
   int DirAvgCount;                        // wave grid points free of spatial aliasing
   float MinSlotDistance;                  // m, closest pair of velocity measurement points
   float TiltAngle;                        // degrees
+  // Direction grid theta_j = j 2 pi / DirTableCount: cos, sin of theta and 2 theta.
+  int DirTableCount;
+  float DirCos[kMaxDirs], DirSin[kMaxDirs], DirCos2[kMaxDirs], DirSin2[kMaxDirs];
   // Steering terms of each slot and direction at the frequency in work.
   float SteeringP[kMaxSlots][kMaxDirs];
   float SteeringQ[kMaxSlots][kMaxDirs];

@@ -55,6 +55,21 @@ int track_slot(const Engine& e) {
   return (s >= 0 && e.spec.SlotType[s] == kSlotElevation) ? s : -1;
 }
 
+// The direction grid's sines and cosines, computed once per direction count.
+void direction_table(Engine& e, int nd) {
+  AnalysisState& a = e.ana;
+  if (a.DirTableCount == nd) return;
+  const double step = 2.0 * kPi / nd;
+  for (int j = 0; j < nd; ++j) {
+    const double theta = j * step;
+    a.DirCos[j] = static_cast<float>(std::cos(theta));
+    a.DirSin[j] = static_cast<float>(std::sin(theta));
+    a.DirCos2[j] = static_cast<float>(std::cos(2.0 * theta));
+    a.DirSin2[j] = static_cast<float>(std::sin(2.0 * theta));
+  }
+  a.DirTableCount = nd;
+}
+
 }  // namespace
 
 DirectionSpread direction_and_spread(float a1, float b1, bool from) {
@@ -77,35 +92,37 @@ void steering_terms(Engine& e, int k) {
   if (k < 0 || k >= kMaxWaveFreqs) return;
   const int nd = direction_count(e);
   const int ns = slot_count(e);
-  const double kw = e.wave.WaveNumber[k];
-  const double tp = e.wave.PressureTransfer[k];
-  const double step = 2.0 * kPi / nd;
+  direction_table(e, nd);
+  const float* cos_t = e.ana.DirCos;
+  const float* sin_t = e.ana.DirSin;
+  const float kw = e.wave.WaveNumber[k];
+  const float tp = e.wave.PressureTransfer[k];
   for (int s = 0; s < ns; ++s) {
     float* p = e.ana.SteeringP[s];
     float* q = e.ana.SteeringQ[s];
     const int type = e.spec.SlotType[s];
-    const double x = e.spec.SlotX[s], y = e.spec.SlotY[s];
-    const double bx = e.spec.SlotBx[s], by = e.spec.SlotBy[s];
-    const double th = e.wave.HorizTransfer[s];
-    const double w = -static_cast<double>(e.wave.VertTransfer[k][s]) * e.spec.SlotBz[s];
+    const float x = e.spec.SlotX[s], y = e.spec.SlotY[s];
+    const float bx = e.spec.SlotBx[s], by = e.spec.SlotBy[s];
+    const float th = e.wave.HorizTransfer[s];
+    const float w = -e.wave.VertTransfer[k][s] * e.spec.SlotBz[s];
     for (int j = 0; j < nd; ++j) {
-      const double theta = j * step;
-      const double st = std::sin(theta), ct = std::cos(theta);
-      const double phase = kw * (y * st + x * ct);
-      const double sp = std::sin(phase), cp = std::cos(phase);
-      double pv = 0.0, qv = 0.0;
+      // Single precision is enough for phases of a few radians; the terms
+      // are stored as floats.
+      const float phase = kw * (y * sin_t[j] + x * cos_t[j]);
+      const float sp = std::sin(phase), cp = std::cos(phase);
+      float pv = 0.0f, qv = 0.0f;
       if (type == kSlotElevation) {
         pv = sp;
         qv = cp;
       } else if (type == kSlotVelocity) {
-        const double u = th * (by * st + bx * ct);
+        const float u = th * (by * sin_t[j] + bx * cos_t[j]);
         pv = u * sp + w * cp;
         qv = u * cp - w * sp;
       } else if (type == kSlotPressure) {
         qv = tp;
       }
-      p[j] = static_cast<float>(pv);
-      q[j] = static_cast<float>(qv);
+      p[j] = pv;
+      q[j] = qv;
     }
   }
 }
@@ -166,16 +183,16 @@ void energy_from_beams(Engine& e, int k) {
 void fourier_from_distribution(Engine& e, int k) {
   if (k < 0 || k >= kMaxWaveFreqs) return;
   const int nd = direction_count(e);
-  const float* d = e.ana.DirDistribution;
-  const double step = 2.0 * kPi / nd;
+  direction_table(e, nd);
+  const AnalysisState& t = e.ana;
+  const float* d = t.DirDistribution;
   double s = 0.0, c1 = 0.0, s1 = 0.0, c2 = 0.0, s2 = 0.0;
   for (int j = 0; j < nd; ++j) {
-    const double theta = j * step;
     s += d[j];
-    c1 += d[j] * std::cos(theta);
-    s1 += d[j] * std::sin(theta);
-    c2 += d[j] * std::cos(2.0 * theta);
-    s2 += d[j] * std::sin(2.0 * theta);
+    c1 += d[j] * static_cast<double>(t.DirCos[j]);
+    s1 += d[j] * static_cast<double>(t.DirSin[j]);
+    c2 += d[j] * static_cast<double>(t.DirCos2[j]);
+    s2 += d[j] * static_cast<double>(t.DirSin2[j]);
   }
   const double a1 = ratio_or_zero(c1, s), b1 = ratio_or_zero(s1, s);
   const double a2 = ratio_or_zero(c2, s), b2 = ratio_or_zero(s2, s);
