@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calendar.h"
+#include "clock_encoding.h"
 #include "record_checksum.h"
-#include "record_clock.h"
 
 namespace sim {
 

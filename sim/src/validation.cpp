@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "calendar.h"
-#include "record_clock.h"
+#include "clock_encoding.h"
 #include "sim/deployment.h"
 
 namespace sim {
