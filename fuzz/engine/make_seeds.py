@@ -61,6 +61,8 @@ SEEDS = {
     "suv_tervo_beam": burst(3, 2, 2, 1000000.0, PROFILER_T, 20, 2, 2, 15, (400, 1000, 45.0, 3.0, 1.0), 512, True),
     "mlm_tervo_beam": burst(3, 2, 2, 1000000.0, PROFILER_T, 20, 3, 1, 7, (400, 1000, 200.0, -2.0, 4.0), 512, False),
     "mlmst_tervo_enu": burst(3, 2, 0, 600000.0, PROFILER_T, 20, 4, 3, 15, (400, 1000, 10.0, 0.5, 0.5), 512, True),
+    "mlmst_tervo_beam_2048": burst(3, 2, 2, 1000000.0, PROFILER_T, 20, 4, 2, 15, (400, 1000, 300.0, 4.0, -3.0), 2048, True),
+    "suv_tervo_enu_1024": burst(3, 1, 0, 600000.0, PROFILER_T, 20, 2, 3, 15, (400, 1000, 120.0, -1.0, 2.0), 1024, True),
     "header_only": config(3, 2, 512, 2, 1000000.0, PROFILER_T, 20) + procpar(4, 3, 15) +
                    header(1024, 400, 1000, 0.0, 0.0, 0.0) + tail(1024),
 }
