@@ -3,13 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QShortcut>
 
+#include "list_order.h"
+#include "message_box_messenger.h"
 #include "processing_parameters_dialog.h"
 #include "settings_store.h"
 #include "ui_main_dialog.h"
@@ -51,10 +52,14 @@ const char kHelpText[] =
 
 }  // namespace
 
-MainDialog::MainDialog(std::unique_ptr<QSettings> store, QWidget* parent)
+MainDialog::MainDialog(std::unique_ptr<QSettings> store, std::unique_ptr<FileProcessor> processor,
+                       QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::MainDialog>()),
       store_(std::move(store)),
+      processor_(std::move(processor)),
+      boxes_(std::make_unique<MessageBoxMessenger>(this)),
+      messenger_(boxes_.get()),
       chooseFiles_(ChooseDataFiles),
       startProcess_(StartDetached) {
   InitSurfscopeResources();
@@ -85,6 +90,7 @@ void MainDialog::ConnectControls() {
   connect(ui_->buttonAddFiles, &QPushButton::clicked, this, &MainDialog::OnAddFiles);
   connect(ui_->buttonRemove, &QPushButton::clicked, this, &MainDialog::OnRemove);
   connect(ui_->buttonParameters, &QPushButton::clicked, this, &MainDialog::OnParameters);
+  connect(ui_->buttonStart, &QPushButton::clicked, this, &MainDialog::OnStart);
   connect(ui_->buttonClose, &QPushButton::clicked, this, &MainDialog::accept);
   connect(ui_->buttonHelp, &QPushButton::clicked, this, &MainDialog::OnHelp);
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
@@ -119,14 +125,8 @@ void MainDialog::ReadControls() {
   }
 }
 
-void MainDialog::FillViewSelectorInitially() {
-  // The labels are padded for a fixed-width font.
-  ui_->viewSelector->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  for (const ViewEntry& entry : ViewEntries()) {
-    ui_->viewSelector->addItem(QString::fromLatin1(entry.label));
-  }
-  ui_->viewSelector->setCurrentIndex(0);
-  ui_->viewSelector->setEnabled(false);
+void MainDialog::SetMessenger(datafiles::Messenger* messenger) {
+  messenger_ = messenger != nullptr ? messenger : boxes_.get();
 }
 
 void MainDialog::OnAddFiles() { AddFiles(chooseFiles_(this)); }
@@ -138,8 +138,27 @@ void MainDialog::AddFiles(const QStringList& paths) {
     item->setData(kPathRole, path);
     ++filesAdded_;
   }
+  QStringList listed;
+  for (int row = 0; row < ui_->fileList->count(); ++row) {
+    listed << ui_->fileList->item(row)->data(kPathRole).toString();
+  }
+  const QStringList sorted = SortedByFirstProfileTime(listed, *messenger_);
+  for (int row = 0; row < ui_->fileList->count(); ++row) {
+    QListWidgetItem* item = ui_->fileList->item(row);
+    item->setText(sorted[row]);
+    item->setData(kPathRole, sorted[row]);
+  }
   ui_->fileList->selectAll();
   ui_->fileList->setFocus();
+}
+
+QStringList MainDialog::SelectedPaths() const {
+  QStringList paths;
+  for (int row = 0; row < ui_->fileList->count(); ++row) {
+    const QListWidgetItem* item = ui_->fileList->item(row);
+    if (item->isSelected()) paths << item->data(kPathRole).toString();
+  }
+  return paths;
 }
 
 void MainDialog::OnRemove() {
@@ -159,8 +178,6 @@ void MainDialog::ShowAbout() {
                                     "<p>Turns the recordings of acoustic Doppler current "
                                     "instruments into ocean-wave results.</p>"));
 }
-
-void MainDialog::OnViewChosen(int /*position*/) {}
 
 void MainDialog::reject() {
   if (batchRunning_) return;

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "file_processor.h"
+#include "messenger.h"
 #include "output_mask.h"
 #include "user_settings.h"
 
@@ -32,12 +35,15 @@ class MainDialog : public QDialog {
   using ProcessStarter = std::function<bool(const QString& program, const QStringList& args)>;
 
   // Loads the settings from `store`; they are saved back there when the
-  // dialog is destroyed.
-  explicit MainDialog(std::unique_ptr<QSettings> store, QWidget* parent = nullptr);
+  // dialog is destroyed. `processor` runs the files of every batch.
+  MainDialog(std::unique_ptr<QSettings> store, std::unique_ptr<FileProcessor> processor,
+             QWidget* parent = nullptr);
   ~MainDialog() override;
 
   void SetFileChooser(FileChooser chooser) { chooseFiles_ = std::move(chooser); }
   void SetProcessStarter(ProcessStarter starter) { startProcess_ = std::move(starter); }
+  // Messages go to `messenger` (not owned) instead of message boxes.
+  void SetMessenger(datafiles::Messenger* messenger);
 
   // Appends data files to the list as "&Add files..." does: at most 64 files
   // over the dialog's life, then the list is sorted and every item selected.
@@ -46,7 +52,7 @@ class MainDialog : public QDialog {
   // The options and processing parameters as the controls last showed them.
   const UserSettings& settings() const { return settings_; }
 
-  // The selector refuses to close the window while a batch runs.
+  // Refuses to close the window while a batch runs.
   void reject() override;
 
  private:
@@ -64,17 +70,31 @@ class MainDialog : public QDialog {
   void OnParameters();
   void OnHelp();
   void ShowAbout();
-  void OnViewChosen(int position);
+  void OnStart();
+  void RunBatch();
+  bool RunFile(const QString& path);
+  void ShowResultTexts();
+  void ShowProgress(int percent);
+  static void ProgressCallback(void* dialog, int percent);
+  QStringList SelectedPaths() const;
   void FillViewSelectorInitially();
+  void RefillViewSelector();
+  void OnViewChosen(int position);
 
   std::unique_ptr<Ui::MainDialog> ui_;
   std::unique_ptr<QSettings> store_;
+  std::unique_ptr<FileProcessor> processor_;
+  std::unique_ptr<datafiles::Messenger> boxes_;
+  datafiles::Messenger* messenger_;
   UserSettings settings_;
   FileChooser chooseFiles_;
   ProcessStarter startProcess_;
   OutputMask outputChoice_ = kOutputWap;  // the output boxes ticked
   int filesAdded_ = 0;
   bool batchRunning_ = false;
+  int64_t waveBurstsShown_ = 0;
+  int64_t checksumErrorsShown_ = 0;
+  QStringList processed_;     // data files processed in the current batch, in order
   std::vector<int> viewMap_;  // entry index shown at each selector position
 };
 

@@ -1,7 +1,8 @@
 #include "view_files.h"
 
-#include <QFileInfo>
 #include <array>
+
+#include "output_names.h"
 
 namespace surfscope::gui {
 namespace {
@@ -20,11 +21,10 @@ constexpr std::array<ViewEntry, 7> kEntries{{
 
 std::span<const ViewEntry> ViewEntries() { return kEntries; }
 
+// The batch driver's own naming rule, so that the names always match the
+// files it wrote.
 QString ResultFilePath(const QString& dataPath, const char* extension) {
-  const qsizetype slash = dataPath.lastIndexOf(QLatin1Char('/'));
-  const qsizetype dot = dataPath.lastIndexOf(QLatin1Char('.'));
-  const QString base = dot > slash ? dataPath.left(dot) : dataPath;
-  return base + QLatin1String(extension);
+  return QString::fromStdString(OutputPath(OutputBaseName(dataPath.toStdString()), extension));
 }
 
 std::vector<int> ExistingEntries(const QString& dataPath,

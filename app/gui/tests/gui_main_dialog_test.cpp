@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fake_file_processor.h"
 #include "main_dialog.h"
+#include "message_box_messenger.h"
 #include "modal_watcher.h"
 #include "settings_store.h"
 
@@ -56,6 +58,7 @@ class MainDialogTest : public QObject {
   void removeDeletesTheSelectedItems();
   void loadedSettingsAreShown();
   void settingsAreSavedWhenTheWindowIsDestroyed();
+  void messageLineBreaks();
 
  private:
   std::unique_ptr<QSettings> Store(const char* name) {
@@ -95,7 +98,7 @@ void MainDialogTest::captions_data() {
 void MainDialogTest::captions() {
   QFETCH(QString, name);
   QFETCH(QString, caption);
-  MainDialog dialog(Store("captions.ini"));
+  MainDialog dialog(Store("captions.ini"), nullptr);
   QWidget* widget = dialog.findChild<QWidget*>(name);
   QVERIFY(widget != nullptr);
   const QVariant text = widget->property("text");
@@ -103,7 +106,7 @@ void MainDialogTest::captions() {
 }
 
 void MainDialogTest::initialState() {
-  MainDialog dialog(Store("initial.ini"));
+  MainDialog dialog(Store("initial.ini"), nullptr);
   QCOMPARE(dialog.windowTitle(), QStringLiteral("Surfscope v2.0"));
   QVERIFY(Child<QPushButton>(dialog, "buttonStart")->isDefault());
   QVERIFY(!Child<QCheckBox>(dialog, "checkIhmt")->isEnabled());
@@ -127,7 +130,7 @@ void MainDialogTest::initialState() {
 }
 
 void MainDialogTest::aboutItemInTheContextMenu() {
-  MainDialog dialog(Store("about.ini"));
+  MainDialog dialog(Store("about.ini"), nullptr);
   QAction* about = nullptr;
   for (QAction* action : dialog.actions()) {
     if (action->text() == QStringLiteral("&About Surfscope...")) about = action;
@@ -143,7 +146,7 @@ void MainDialogTest::aboutItemInTheContextMenu() {
 }
 
 void MainDialogTest::helpShowsAText() {
-  MainDialog dialog(Store("help.ini"));
+  MainDialog dialog(Store("help.ini"), nullptr);
   dialog.show();
   ModalWatcher watcher;
   watcher.AcceptMessage();
@@ -153,7 +156,9 @@ void MainDialogTest::helpShowsAText() {
 }
 
 void MainDialogTest::addFilesStopsAt64EvenAfterRemoval() {
-  MainDialog dialog(Store("limit.ini"));
+  MainDialog dialog(Store("limit.ini"), nullptr);
+  RecordingMessenger messenger;  // the listed files do not exist
+  dialog.SetMessenger(&messenger);
   auto* list = Child<QListWidget>(dialog, "fileList");
   dialog.AddFiles(Paths(60, QStringLiteral("/a/")));
   dialog.AddFiles(Paths(10, QStringLiteral("/b/")));
@@ -170,7 +175,9 @@ void MainDialogTest::addFilesStopsAt64EvenAfterRemoval() {
 }
 
 void MainDialogTest::addFilesButtonUsesTheFileDialog() {
-  MainDialog dialog(Store("chooser.ini"));
+  MainDialog dialog(Store("chooser.ini"), nullptr);
+  RecordingMessenger messenger;
+  dialog.SetMessenger(&messenger);
   int asked = 0;
   dialog.SetFileChooser([&asked](QWidget*) {
     ++asked;
@@ -184,7 +191,9 @@ void MainDialogTest::addFilesButtonUsesTheFileDialog() {
 }
 
 void MainDialogTest::removeDeletesTheSelectedItems() {
-  MainDialog dialog(Store("remove.ini"));
+  MainDialog dialog(Store("remove.ini"), nullptr);
+  RecordingMessenger messenger;
+  dialog.SetMessenger(&messenger);
   auto* list = Child<QListWidget>(dialog, "fileList");
   dialog.AddFiles(Paths(3, QStringLiteral("/r/")));
   list->clearSelection();
@@ -201,7 +210,7 @@ void MainDialogTest::loadedSettingsAreShown() {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write("[Settings]\nChecksum=0\nWarningBoxOn=0\nProcMethod=3\n");
   file.close();
-  MainDialog dialog(OpenSettingsStore(path));
+  MainDialog dialog(OpenSettingsStore(path), nullptr);
   QVERIFY(!Child<QCheckBox>(dialog, "checkChecksum")->isChecked());
   QVERIFY(!Child<QCheckBox>(dialog, "checkWarningBox")->isChecked());
   QCOMPARE(dialog.settings().Par.Method, SW_METHOD_MLM);
@@ -212,7 +221,7 @@ void MainDialogTest::loadedSettingsAreShown() {
 void MainDialogTest::settingsAreSavedWhenTheWindowIsDestroyed() {
   const QString path = dir_.filePath(QStringLiteral("saved.ini"));
   {
-    MainDialog dialog(OpenSettingsStore(path));
+    MainDialog dialog(OpenSettingsStore(path), nullptr);
     dialog.show();
     Child<QCheckBox>(dialog, "checkChecksum")->setChecked(false);
     ModalWatcher watcher;
@@ -229,6 +238,12 @@ void MainDialogTest::settingsAreSavedWhenTheWindowIsDestroyed() {
   QVERIFY2(text.contains("Checksum=0"), text.constData());
   QVERIFY2(text.contains("WarningBoxOn=1"), text.constData());
   QVERIFY2(text.contains("ProcMethod=4"), text.constData());
+}
+
+// The system's texts break lines with "\r"; message boxes with "\n".
+void MainDialogTest::messageLineBreaks() {
+  QCOMPARE(DisplayText("a.whr\r\rSummary\n\nBursts\r\nend"),
+           QStringLiteral("a.whr\n\nSummary\n\nBursts\nend"));
 }
 
 QTEST_MAIN(MainDialogTest)

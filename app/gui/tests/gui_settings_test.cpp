@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "number_text.h"
 #include "settings_keys.h"
 #include "settings_store.h"
 
@@ -182,22 +183,29 @@ void SettingsTest::everyFieldRoundTrips() {
   QCOMPARE(loaded.Par.AutoSmoothBins, 128);
 }
 
-// The dialog accepts steps of 0.005 to 0.1 Hz with up to four decimals.
+// The dialog accepts steps of 0.005 to 0.1 Hz with up to four decimals: each
+// one's stored text reads back as the same float, and a few go through files.
 void SettingsTest::everyAcceptedStepSurvives() {
   for (int tenThousandths = 50; tenThousandths <= 1000; ++tenThousandths) {
+    const auto step = static_cast<float>(tenThousandths / 10000.0);
+    const std::string text = FloatText(step);
+    const auto back = LeadingNumber(text);
+    if (!back || static_cast<float>(*back) != step) {
+      QFAIL(qPrintable(QStringLiteral("step %1 stored as \"%2\" reads back as %3")
+                           .arg(double{step}, 0, 'g', 9)
+                           .arg(QString::fromStdString(text))
+                           .arg(back ? *back : -1.0, 0, 'g', 9)));
+    }
+  }
+  for (const float step : {0.005f, 0.0075f, 0.0123f, 0.01f, 0.1f}) {
     // A file per step, so that loading reads the file and not the store's cache.
-    const QString path = dir_.filePath(QStringLiteral("step-%1.ini").arg(tenThousandths));
+    const QString path = dir_.filePath(QStringLiteral("step-%1.ini").arg(double{step}));
     UserSettings saved;
-    saved.Par.FreqStep = static_cast<float>(tenThousandths / 10000.0);
+    saved.Par.FreqStep = step;
     SaveSettings(*OpenSettingsStore(path), saved);
     UserSettings loaded;
     LoadSettings(*OpenSettingsStore(path), loaded);
-    if (loaded.Par.FreqStep != saved.Par.FreqStep) {
-      QFAIL(qPrintable(QStringLiteral("step %1: read back %2, difference %3")
-                           .arg(double{saved.Par.FreqStep}, 0, 'g', 9)
-                           .arg(double{loaded.Par.FreqStep}, 0, 'g', 9)
-                           .arg(double{loaded.Par.FreqStep - saved.Par.FreqStep}, 0, 'g', 3)));
-    }
+    QCOMPARE(loaded.Par.FreqStep, step);
   }
 }
 
