@@ -1,5 +1,6 @@
 // surfscope-cli process: the batch driver over data files, for scripts and
 // servers. The parameters start from the processing-parameter defaults.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -21,7 +22,7 @@ using surfscope::OutputMask;
 
 struct ProcessOptions {
   std::vector<std::string> files;
-  std::vector<std::string> outputs{"wap"};
+  std::string outputs = "wap";  // comma list
   std::string method;
   std::string spectrum;
   float start_freq = 0, end_freq = 0, freq_step = 0;
@@ -73,9 +74,17 @@ ProcPar Parameters(const ProcessOptions& o) {
   return p;
 }
 
-OutputMask Outputs(const ProcessOptions& o) {
+// The mask of a comma list of output names; 0 when a name is unknown.
+OutputMask Outputs(const std::string& list) {
   OutputMask mask = 0;
-  for (const std::string& name : o.outputs) mask |= kOutputs.at(name);
+  size_t start = 0;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    const auto found = kOutputs.find(list.substr(start, comma - start));
+    if (found == kOutputs.end()) return 0;
+    mask |= found->second;
+    start = comma + 1;
+  }
   return mask;
 }
 
@@ -140,7 +149,7 @@ void PrintSummary(const nlohmann::json& entry) {
 
 int RunProcess(const ProcessOptions& o) {
   const ProcPar par = Parameters(o);
-  const OutputMask mask = Outputs(o);
+  const OutputMask mask = Outputs(o.outputs);
   surfscope::cli::StderrMessenger messenger;
   datafiles::DataFileReader reader;
   nlohmann::json files = nlohmann::json::array();
@@ -164,8 +173,10 @@ void add_process_command(CLI::App& app) {
   cmd->add_option("files", o->files, "data files (.crv, .crp, .stl, .trv, .lmx, .frn)")->required();
   cmd->add_option("--outputs", o->outputs,
                   "comma list of wap, was, wdr, wds, wcf, wst, or all (default wap)")
-      ->delimiter(',')
-      ->check(CLI::IsMember({"wap", "was", "wdr", "wds", "wcf", "wst", "all"}));
+      ->check([](const std::string& list) {
+        return Outputs(list) != 0 ? std::string()
+                                  : "not a comma list of wap, was, wdr, wds, wcf, wst, all";
+      });
   cmd->add_option("--method", o->method, "puv, suv, mlm or mlmst (default suv)")
       ->check(CLI::IsMember({"puv", "suv", "mlm", "mlmst"}));
   cmd->add_option("--spectrum", o->spectrum,

@@ -12,6 +12,12 @@ namespace {
 
 using u128 = unsigned __int128;
 
+// "00", "01", ... "99": two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 constexpr uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
                                100000, 1000000, 10000000, 100000000, 1000000000};
 
@@ -107,15 +113,20 @@ char* WriteFixed(char* dst, float value, int width, int precision) {
   char buf[32];
   char* const end = buf + sizeof buf;
   char* p = end;
-  for (int i = 0; i < precision; ++i) {
-    *--p = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
+  int digits = precision;
+  for (; digits >= 2; digits -= 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+    fraction /= 100;
   }
+  if (digits == 1) *--p = static_cast<char>('0' + fraction % 10);
   if (precision > 0) *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
+  while (whole >= 10) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (whole % 100), 2);
+    whole /= 100;
+  }
+  if (whole > 0 || p == end || *p == '.') *--p = static_cast<char>('0' + whole);
   if (std::signbit(value)) *--p = '-';
   const int length = static_cast<int>(end - p);
   for (int i = length; i < width; ++i) *dst++ = ' ';

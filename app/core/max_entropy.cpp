@@ -48,10 +48,15 @@ void MaxEntropyRow(float a1, float b1, float a2, float b2, float energy, bool di
   const ColumnPhasors& ph = Phasors();
   for (int k = 0; k < kFullSpectrumDirs; ++k) {
     const cf denominator = (one - phi1 * ph.first[k]) - phi2 * ph.second[k];
-    const cf d = (numerator / std::norm(denominator)) / two_pi;
+    const cf q = numerator / std::norm(denominator);
+    // Dividing by the real 2 pi as a complex number gives, for a finite
+    // dividend, the correctly rounded real quotient: the same float as a
+    // plain division, without the library call.
+    const float density = std::isfinite(q.real()) && std::isfinite(q.imag()) ? q.real() / kTwoPi
+                                                                             : (q / two_pi).real();
     // A negative density is written as zero; so is the negative zero of a
     // negative estimate times a zero energy, which would print as "-0.0000000".
-    const float value = d.real() * energy;
+    const float value = density * energy;
     out[k] = value <= 0.0f ? 0.0f : value;
   }
 }

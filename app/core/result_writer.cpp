@@ -31,18 +31,21 @@ void AppendF(std::string& out, const char* format, ...) {
 void AppendValueLine(std::string& out, const void* values, int count, int width, int precision) {
   if (count <= 0) return;
   const auto* bytes = static_cast<const unsigned char*>(values);
-  // Formats straight into the line's storage: room for every value and its
-  // separator, trimmed afterwards.
-  const size_t start = out.size();
-  out.resize(start + static_cast<size_t>(count) * (kMaxFixedFloatChars + 1));
-  char* p = out.data() + start;
+  // Formats into a stack buffer and appends it in chunks: no zero-filling
+  // of the line's storage, one copy per chunk.
+  char chunk[4096];
+  char* p = chunk;
   for (int i = 0; i < count; ++i) {
+    if (p > chunk + sizeof chunk - (kMaxFixedFloatChars + 1)) {
+      out.append(chunk, static_cast<size_t>(p - chunk));
+      p = chunk;
+    }
     float value;
     std::memcpy(&value, bytes + sizeof(float) * static_cast<size_t>(i), sizeof value);
     p = WriteFixed(p, value, width, precision);
     *p++ = i + 1 < count ? kColumnSeparator[0] : '\n';
   }
-  out.resize(static_cast<size_t>(p - out.data()));
+  out.append(chunk, static_cast<size_t>(p - chunk));
 }
 
 std::string_view ResultExtension(ResultKind kind) {

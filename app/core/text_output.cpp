@@ -32,6 +32,8 @@ bool TextOutput::Open(const std::string& path) {
     NoteFailure(errno);
     return false;
   }
+  // Result files grow by whole bursts: a larger buffer saves system calls.
+  std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
   return true;
 }
 

@@ -72,7 +72,7 @@ TEST_F(CliTest, ExistingHeaderNeedsForceWithoutATerminal) {
 }
 
 TEST_F(CliTest, AnyFailedFileGivesStatusOne) {
-  const CliResult r = Cli(dir_, "process --force --json a.trv missing.trv");
+  const CliResult r = Cli(dir_, "process --force --outputs wap,was --json a.trv missing.trv");
   EXPECT_EQ(r.status, 1);
   const auto doc = nlohmann::json::parse(r.out);
   ASSERT_EQ(doc["files"].size(), 2u);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <complex>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <sstream>
 
 #include "max_entropy.h"
@@ -72,6 +74,55 @@ TEST(MaxEntropy, NegativeDensityIsWrittenAsZero) {
     }
   }
   EXPECT_GT(zeros, 0);
+}
+
+// The estimate written as the formula reads, every step a single-precision
+// complex operation: the fast row must give the same floats, bit for bit.
+void ReferenceRow(float a1, float b1, float a2, float b2, float energy, bool from,
+                  DirectionRow& out) {
+  using cf = std::complex<float>;
+  const float t0 = from ? 3.1415927f : 0.0f;
+  const cf c1(-std::cos(t0) * b1 - std::sin(t0) * a1, std::sin(t0) * b1 - std::cos(t0) * a1);
+  const cf c2(std::sin(2.0f * t0) * b2 - std::cos(2.0f * t0) * a2,
+              std::cos(2.0f * t0) * b2 + std::sin(2.0f * t0) * a2);
+  const cf one(1.0f, 0.0f);
+  const cf phi1 = (c1 - c2 * std::conj(c1)) / cf(1.0f - std::norm(c1), 0.0f);
+  const cf phi2 = c2 - c1 * phi1;
+  for (int k = 0; k < kFullSpectrumDirs; ++k) {
+    const float theta = static_cast<float>(1.5707963267948966 - k * 0.0698131700797732);
+    const cf num = (one - phi1 * std::conj(c1)) - phi2 * std::conj(c2);
+    const cf den =
+        (one - phi1 * std::exp(cf(0.0f, -theta))) - phi2 * std::exp(cf(0.0f, -2.0f * theta));
+    const cf d = (num / std::norm(den)) / cf(6.2831855f, 0.0f);
+    const float value = d.real() * energy;
+    out[k] = value <= 0.0f ? 0.0f : value;
+  }
+}
+
+TEST(MaxEntropy, SameFloatsAsTheComplexFormula) {
+  std::mt19937 rng(2024);
+  std::uniform_real_distribution<float> coefficient(-1.2f, 1.2f);
+  std::uniform_real_distribution<float> energy(0.0f, 20.0f);
+  for (int i = 0; i < 20000; ++i) {
+    const float a1 = coefficient(rng), b1 = coefficient(rng), a2 = coefficient(rng),
+                b2 = coefficient(rng), e = energy(rng);
+    const bool from = (i & 1) != 0;
+    DirectionRow fast, reference;
+    MaxEntropyRow(a1, b1, a2, b2, e, from, fast);
+    ReferenceRow(a1, b1, a2, b2, e, from, reference);
+    for (int k = 0; k < kFullSpectrumDirs; ++k) {
+      ASSERT_EQ(std::memcmp(&fast[k], &reference[k], sizeof(float)), 0)
+          << "case " << i << " k " << k << " computed " << fast[k] << " expected " << reference[k]
+          << " difference " << fast[k] - reference[k];
+    }
+  }
+  // Fill values and degenerate coefficients take the same path as the formula.
+  for (float v : {-99999.0f, 1.0f, 0.0f, 1e30f}) {
+    DirectionRow fast, reference;
+    MaxEntropyRow(v, 0.0f, v, 0.0f, 1.0f, true, fast);
+    ReferenceRow(v, 0.0f, v, 0.0f, 1.0f, true, reference);
+    EXPECT_EQ(std::memcmp(fast.data(), reference.data(), sizeof fast), 0) << v;
+  }
 }
 
 TEST(WdsLines, OneLineOf90DensitiesPerFrequency) {
