@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -50,11 +51,16 @@ class RecordingEngine final : public WaveEngine {
     lib_.GetMeanBurstCurrent(c);
     currents.push_back(c);
   }
-  int32_t GetBandEst(BandEst& b) override { return lib_.GetBandEst(b); }
+  int32_t GetBandEst(BandEst& b) override {
+    const int32_t status = lib_.GetBandEst(b);
+    bands.push_back(b);
+    return status;
+  }
   std::string Version() override { return lib_.Version(); }
 
   std::vector<WavePar> waves;
   std::vector<MeanBurstCurrent> currents;
+  std::vector<BandEst> bands;
 
  private:
   WaveEngine& lib_ = SwellworksEngine();
@@ -116,6 +122,8 @@ const sim::WaveSystem& dominant(const std::vector<sim::WaveSystem>& systems) {
 
 struct Outcome {
   Row truth, result;
+  double band_hm0_error = 0;  // largest |band Hm0 - Hm0| / Hm0 of a burst
+  double band_mdir = 0;       // mean direction of the band estimates
   double current_speed = 0, current_dir = 0;
   int bursts = 0;
   int error_bits = 0;
@@ -161,7 +169,7 @@ Outcome run_case(const Instrument& ins, const Sea& sea, const std::string& tag) 
 
   Outcome o;
   const sim::WaveSystem& main_system = dominant(sea.systems);
-  std::vector<double> t_mdir, r_mdir, r_dirtp;
+  std::vector<double> t_mdir, r_mdir, r_dirtp, band_mdir;
   const bool from = par.DirectionFrom != 0;
   for (size_t b = 0; b < engine.waves.size() && b < truth["bursts"].size(); ++b) {
     const auto& tb = truth["bursts"][b]["realised"];
@@ -175,6 +183,11 @@ Outcome run_case(const Instrument& ins, const Sea& sea, const std::string& tag) 
     r_mdir.push_back(w.Mdir);
     o.result.spr1 += w.Spr1;
     o.error_bits |= w.ErrorCode;
+    const BandEst& band = engine.bands[b];
+    const float band_hm0 = band.Hm0;
+    o.band_hm0_error =
+        std::max(o.band_hm0_error, std::fabs(static_cast<double>(band_hm0) - w.Hm0) / w.Hm0);
+    band_mdir.push_back(band.Mdir);
     o.current_speed += engine.currents[b].Value1;
     o.current_dir += engine.currents[b].Value2;
     ++o.bursts;
@@ -190,6 +203,7 @@ Outcome run_case(const Instrument& ins, const Sea& sea, const std::string& tag) 
   o.result.tp = n / o.result.tp;
   o.result.dir_tp = mean_angle(r_dirtp);
   o.result.mdir = mean_angle(r_mdir);
+  o.band_mdir = mean_angle(band_mdir);
   o.result.spr1 /= n;
   o.current_speed /= n;
   o.current_dir /= n;
@@ -251,6 +265,9 @@ TEST(PhysicalValidation, EveryMethodGivesTheSimulatedSeaBack) {
       }
       EXPECT_EQ(o.error_bits, 0);
       EXPECT_NEAR(r.hm0, t.hm0, ins.hm0_tolerance * t.hm0) << "Hm0";
+      // The driver's band of 0.02 to 0.99 Hz covers the grid but for its
+      // points at and above 0.99 Hz, which hold next to no energy.
+      EXPECT_LT(o.band_hm0_error, 1e-3) << "band Hm0";
       // The peak within one step of the frequency grid.
       EXPECT_NEAR(1.0 / r.tp, 1.0 / t.tp, 0.0101) << "Tp";
       if (!ins.enu_beam_turn) {
@@ -259,6 +276,7 @@ TEST(PhysicalValidation, EveryMethodGivesTheSimulatedSeaBack) {
         // The mean of a bimodal sea depends on how each method weighs the systems.
         if (!sea.bimodal) {
           EXPECT_NEAR(angle_diff(r.mdir, t.mdir), 0.0, dir_tol) << "Mdir";
+          EXPECT_NEAR(angle_diff(o.band_mdir, t.mdir), 0.0, dir_tol) << "band Mdir";
         }
         // A burst realises few components near the peak: their spread scatters.
         EXPECT_NEAR(r.spr1, t.spr1, 10.0) << "Spr1";
