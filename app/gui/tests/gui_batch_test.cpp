@@ -13,6 +13,7 @@
 
 #include "fake_file_processor.h"
 #include "main_dialog.h"
+#include "packed_value.h"
 #include "settings_store.h"
 
 using namespace surfscope;
@@ -206,7 +207,7 @@ void BatchTest::requestCarriesTheChoices() {
   b.Start();
   QCOMPARE(b.log.lastRequest.outputs, kOutputWap | kOutputWds | kOutputWst);
   QCOMPARE(b.log.lastRequest.verifyChecksums, false);
-  QCOMPARE(b.log.lastParameters.Method, b.dialog->settings().Par.Method);
+  QCOMPARE(ByValue(b.log.lastParameters.Method), ByValue(b.dialog->settings().Par.Method));
 
   // Unticking a box between two batches leaves that file out of the next.
   Child<QCheckBox>(*b.dialog, "checkFullDirectional")->setChecked(false);

@@ -13,6 +13,7 @@
 #include "data_file_fixtures.h"
 #include "fake_file_processor.h"
 #include "main_dialog.h"
+#include "packed_value.h"
 #include "settings_store.h"
 
 using namespace surfscope;
@@ -69,7 +70,7 @@ void EndToEndTest::userParametersSurviveAPerKindAdjustment() {
     QVERIFY2(messenger.shown.empty(), messenger.shown.empty() ? "" : messenger.shown[0].c_str());
     QVERIFY(QFileInfo::exists(dir_.filePath(QStringLiteral("mooring.whr"))));
     QVERIFY(QFileInfo::exists(dir_.filePath(QStringLiteral("mooring.wap"))));
-    QCOMPARE(dialog.settings().Par.Method, SW_METHOD_SUV);
+    QCOMPARE(ByValue(dialog.settings().Par.Method), SW_METHOD_SUV);
     QCOMPARE(std::memcmp(&before, &dialog.settings().Par, sizeof before), 0);
     QCOMPARE(Child<QLabel>(dialog, "labelWaveBursts")->text(), QStringLiteral("Wave bursts:  1"));
     auto* selector = Child<QComboBox>(dialog, "viewSelector");

@@ -17,6 +17,7 @@
 #include "main_dialog.h"
 #include "message_box_messenger.h"
 #include "modal_watcher.h"
+#include "packed_value.h"
 #include "settings_store.h"
 
 using namespace surfscope;
@@ -213,7 +214,7 @@ void MainDialogTest::loadedSettingsAreShown() {
   MainDialog dialog(OpenSettingsStore(path), nullptr);
   QVERIFY(!Child<QCheckBox>(dialog, "checkChecksum")->isChecked());
   QVERIFY(!Child<QCheckBox>(dialog, "checkWarningBox")->isChecked());
-  QCOMPARE(dialog.settings().Par.Method, SW_METHOD_MLM);
+  QCOMPARE(ByValue(dialog.settings().Par.Method), SW_METHOD_MLM);
 }
 
 // The user's choices in the window and in the parameters dialog reach the
@@ -232,7 +233,7 @@ void MainDialogTest::settingsAreSavedWhenTheWindowIsDestroyed() {
     });
     Child<QPushButton>(dialog, "buttonParameters")->click();
     QVERIFY(watcher.idle());
-    QCOMPARE(dialog.settings().Par.Method, SW_METHOD_MLMST);
+    QCOMPARE(ByValue(dialog.settings().Par.Method), SW_METHOD_MLMST);
   }
   const QByteArray text = ReadAll(path);
   QVERIFY2(text.contains("Checksum=0"), text.constData());

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "modal_watcher.h"
+#include "packed_value.h"
 #include "proc_par_defaults.h"
 #include "processing_parameters_dialog.h"
 
@@ -164,9 +165,9 @@ void ParametersDialogTest::methodReactions() {
   QCOMPARE(EnabledSpectra(dialog), enabledSpectra);
   PressOk(dialog);
   dialog.CopyInto(par);
-  QCOMPARE(par.Method, method);
-  QCOMPARE(par.SpectrumSource, spectrum);
-  QCOMPARE(par.SeriesMask, seriesMask);
+  QCOMPARE(ByValue(par.Method), method);
+  QCOMPARE(ByValue(par.SpectrumSource), spectrum);
+  QCOMPARE(ByValue(par.SeriesMask), seriesMask);
 }
 
 void ParametersDialogTest::spectrumButtonSetsTheSource() {
@@ -176,7 +177,7 @@ void ParametersDialogTest::spectrumButtonSetsTheSource() {
   ClickRadio(dialog, "radioAstOnly");
   PressOk(dialog);
   dialog.CopyInto(par);
-  QCOMPARE(par.SpectrumSource, SW_SOURCE_AST);
+  QCOMPARE(ByValue(par.SpectrumSource), SW_SOURCE_AST);
 }
 
 void ParametersDialogTest::movedSliderSetsBothWidths() {
@@ -186,8 +187,8 @@ void ParametersDialogTest::movedSliderSetsBothWidths() {
   Child<QSlider>(dialog, "sliderSmoothing")->setValue(3);
   PressOk(dialog);
   dialog.CopyInto(par);
-  QCOMPARE(par.AutoSmoothBins, 128);
-  QCOMPARE(par.CrossSmoothBins, 128);
+  QCOMPARE(ByValue(par.AutoSmoothBins), 128);
+  QCOMPARE(ByValue(par.CrossSmoothBins), 128);
 }
 
 void ParametersDialogTest::confirmedEditsAreCopied() {
@@ -203,15 +204,15 @@ void ParametersDialogTest::confirmedEditsAreCopied() {
   PressOk(dialog);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
   dialog.CopyInto(par);
-  QCOMPARE(par.MountingHeight, 12.5f);
-  QCOMPARE(par.DirectionalOffset, -3.25f);
-  QCOMPARE(par.PressureOffset, 0.1f);
-  QCOMPARE(par.StartFreq, 0.05f);
-  QCOMPARE(par.StartFreqAst, 0.05f);
-  QCOMPARE(par.FreqStep, 0.005f);
-  QCOMPARE(par.EndFreq, 2.0f);
-  QCOMPARE(par.EndFreqAst, 1.0f);  // not the dialog's
-  QCOMPARE(par.DirCount, 90);
+  QCOMPARE(ByValue(par.MountingHeight), 12.5f);
+  QCOMPARE(ByValue(par.DirectionalOffset), -3.25f);
+  QCOMPARE(ByValue(par.PressureOffset), 0.1f);
+  QCOMPARE(ByValue(par.StartFreq), 0.05f);
+  QCOMPARE(ByValue(par.StartFreqAst), 0.05f);
+  QCOMPARE(ByValue(par.FreqStep), 0.005f);
+  QCOMPARE(ByValue(par.EndFreq), 2.0f);
+  QCOMPARE(ByValue(par.EndFreqAst), 1.0f);  // not the dialog's
+  QCOMPARE(ByValue(par.DirCount), 90);
 }
 
 void ParametersDialogTest::endFrequencyOf2p5IsRefused() {

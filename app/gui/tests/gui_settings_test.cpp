@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "packed_value.h"
 #include "settings_keys.h"
 #include "settings_store.h"
 
@@ -58,15 +59,15 @@ void SettingsTest::missingStoreGivesTheDefaults() {
   LoadSettings(*store, s);
   QVERIFY(s.WarningBoxOn);
   QVERIFY(s.Checksum);
-  QCOMPARE(s.Par.Method, SW_METHOD_SUV);
-  QCOMPARE(s.Par.StartFreq, 0.02f);
-  QCOMPARE(s.Par.EndFreq, 1.0f);  // the store's default, not the record's 0.99
-  QCOMPARE(s.Par.FreqStep, 0.01f);
-  QCOMPARE(s.Par.MountingHeight, 0.5f);
-  QCOMPARE(s.Par.DirectionalOffset, 0.0f);
-  QCOMPARE(s.Par.PressureOffset, 0.0f);
-  QCOMPARE(s.Par.AutoSmoothBins, 64);
-  QCOMPARE(s.Par.CrossSmoothBins, 32);
+  QCOMPARE(ByValue(s.Par.Method), SW_METHOD_SUV);
+  QCOMPARE(ByValue(s.Par.StartFreq), 0.02f);
+  QCOMPARE(ByValue(s.Par.EndFreq), 1.0f);  // the store's default, not the record's 0.99
+  QCOMPARE(ByValue(s.Par.FreqStep), 0.01f);
+  QCOMPARE(ByValue(s.Par.MountingHeight), 0.5f);
+  QCOMPARE(ByValue(s.Par.DirectionalOffset), 0.0f);
+  QCOMPARE(ByValue(s.Par.PressureOffset), 0.0f);
+  QCOMPARE(ByValue(s.Par.AutoSmoothBins), 64);
+  QCOMPARE(ByValue(s.Par.CrossSmoothBins), 32);
 }
 
 void SettingsTest::storedValueIsRead_data() {
@@ -173,14 +174,14 @@ void SettingsTest::everyFieldRoundTrips() {
   LoadSettings(*OpenSettingsStore(path), loaded);
   QCOMPARE(loaded.WarningBoxOn, false);
   QCOMPARE(loaded.Checksum, false);
-  QCOMPARE(loaded.Par.DirectionalOffset, -7.25f);
-  QCOMPARE(loaded.Par.PressureOffset, 0.125f);
-  QCOMPARE(loaded.Par.MountingHeight, 1.333f);
-  QCOMPARE(loaded.Par.Method, SW_METHOD_MLM);
-  QCOMPARE(loaded.Par.StartFreq, 0.045f);
-  QCOMPARE(loaded.Par.EndFreq, 1.75f);
-  QCOMPARE(loaded.Par.FreqStep, 0.0075f);
-  QCOMPARE(loaded.Par.AutoSmoothBins, 128);
+  QCOMPARE(ByValue(loaded.Par.DirectionalOffset), -7.25f);
+  QCOMPARE(ByValue(loaded.Par.PressureOffset), 0.125f);
+  QCOMPARE(ByValue(loaded.Par.MountingHeight), 1.333f);
+  QCOMPARE(ByValue(loaded.Par.Method), SW_METHOD_MLM);
+  QCOMPARE(ByValue(loaded.Par.StartFreq), 0.045f);
+  QCOMPARE(ByValue(loaded.Par.EndFreq), 1.75f);
+  QCOMPARE(ByValue(loaded.Par.FreqStep), 0.0075f);
+  QCOMPARE(ByValue(loaded.Par.AutoSmoothBins), 128);
 }
 
 // The dialog accepts steps of 0.005 to 0.1 Hz with up to four decimals: each
@@ -205,7 +206,7 @@ void SettingsTest::everyAcceptedStepSurvives() {
     SaveSettings(*OpenSettingsStore(path), saved);
     UserSettings loaded;
     LoadSettings(*OpenSettingsStore(path), loaded);
-    QCOMPARE(loaded.Par.FreqStep, step);
+    QCOMPARE(ByValue(loaded.Par.FreqStep), step);
   }
 }
 
@@ -241,11 +242,11 @@ void SettingsTest::fieldsWithoutKeyAreKept() {
   s.Par.EndFreqAst = 1.5f;
   s.Par.DirCount = 45;
   LoadSettings(*OpenSettingsStore(path), s);
-  QCOMPARE(s.Par.Method, SW_METHOD_MLMST);
-  QCOMPARE(s.Par.CrossSmoothBins, 128);
-  QCOMPARE(s.Par.SpectrumSource, SW_SOURCE_AST);
-  QCOMPARE(s.Par.EndFreqAst, 1.5f);
-  QCOMPARE(s.Par.DirCount, 45);
+  QCOMPARE(ByValue(s.Par.Method), SW_METHOD_MLMST);
+  QCOMPARE(ByValue(s.Par.CrossSmoothBins), 128);
+  QCOMPARE(ByValue(s.Par.SpectrumSource), SW_SOURCE_AST);
+  QCOMPARE(ByValue(s.Par.EndFreqAst), 1.5f);
+  QCOMPARE(ByValue(s.Par.DirCount), 45);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
