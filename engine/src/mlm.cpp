@@ -36,24 +36,49 @@ void normalise(float* d, int nd) {
   for (int j = 0; j < nd; ++j) d[j] = static_cast<float>(d[j] * factor);
 }
 
+// The factor in the form the substitution reads: Re and Im of L below the
+// diagonal, the reciprocal of each diagonal value (0 where it is 0), and the
+// slot of each pivot row.
+struct Substitution {
+  double lr[kMaxSlots][kMaxSlots], li[kMaxSlots][kMaxSlots];
+  double inv_diag[kMaxSlots];
+  int slot[kMaxSlots];
+};
+
+void prepare_substitution(const AnalysisState& a, int n, Substitution& s) {
+  for (int i = 0; i < n; ++i) {
+    for (int q = 0; q < i; ++q) {
+      s.lr[i][q] = a.Factor[i][q];
+      s.li[i][q] = a.Factor[q][i];
+    }
+    const double d = a.Factor[i][i];
+    s.inv_diag[i] = d != 0.0 ? 1.0 / d : 0.0;
+    s.slot[i] = clamp_count(a.Permutation[i], 0, kMaxSlots - 1);
+  }
+}
+
 // 1 / sum |y_i|^2 with y = L^-1 h for the steering vector of direction j,
 // taken in the pivot order; rows whose factor diagonal is zero contribute
-// nothing. A direction the slots cannot see (sum 0) gets 0.
-double inverse_quadratic_form(const Engine& e, int n, int j) {
-  const auto& a = e.ana.Factor;
-  cplx y[kMaxSlots];
+// nothing. A direction the slots cannot see (sum 0) gets 0. Real and
+// imaginary parts are kept apart: this runs for every direction of every
+// evaluation, and the library's complex product guards against infinities at
+// a cost this loop does not need.
+double inverse_quadratic_form(const AnalysisState& a, const Substitution& s, int n, int j) {
+  double yr[kMaxSlots], yi[kMaxSlots];
   double sum = 0.0;
   for (int i = 0; i < n; ++i) {
-    const double lii = a[i][i];
-    if (lii == 0.0) {
-      y[i] = 0.0;
+    if (s.inv_diag[i] == 0.0) {
+      yr[i] = yi[i] = 0.0;
       continue;
     }
-    const int p = clamp_count(e.ana.Permutation[i], 0, kMaxSlots - 1);
-    cplx s(e.ana.SteeringP[p][j], e.ana.SteeringQ[p][j]);
-    for (int q = 0; q < i; ++q) s -= cplx(a[i][q], a[q][i]) * y[q];
-    y[i] = s / lii;
-    sum += std::norm(y[i]);
+    double sr = a.SteeringP[s.slot[i]][j], si = a.SteeringQ[s.slot[i]][j];
+    for (int q = 0; q < i; ++q) {
+      sr -= s.lr[i][q] * yr[q] - s.li[i][q] * yi[q];
+      si -= s.lr[i][q] * yi[q] + s.li[i][q] * yr[q];
+    }
+    yr[i] = sr * s.inv_diag[i];
+    yi[i] = si * s.inv_diag[i];
+    sum += yr[i] * yr[i] + yi[i] * yi[i];
   }
   const double value = 1.0 / sum;
   return (sum > 0.0 && std::isfinite(value)) ? value : 0.0;
@@ -118,8 +143,10 @@ void mlm_estimate(Engine& e, float out[kMaxDirs]) {
     for (int j = 0; j < kMaxSlots; ++j)
       a.Factor[i][j] = (i < n && j < n) ? a.WorkMatrix[i][j] : 0.0;
   a.FactorRank = cholesky_pivoted(a.Factor, n, a.IterationTolerance, a.Permutation);
+  Substitution sub;
+  prepare_substitution(a, n, sub);
   for (int j = 0; j < nd; ++j)
-    out[j] = a.FactorRank > 0 ? static_cast<float>(inverse_quadratic_form(e, n, j)) : 0.0f;
+    out[j] = a.FactorRank > 0 ? static_cast<float>(inverse_quadratic_form(a, sub, n, j)) : 0.0f;
   double sum = 0.0;
   for (int j = 0; j < nd; ++j) sum += out[j];
   const double factor = 1.0 / (sum * kTwoPi / nd);
@@ -143,19 +170,29 @@ void model_cross_spectra(Engine& e, const float d[kMaxDirs]) {
   double s = 0.0;
   for (int j = 0; j < nd; ++j) s += d[j];
   if (!(s != 0.0) || !std::isfinite(1.0 / s)) return;
+  // Only directions that carry part of the distribution contribute; after
+  // the refinement most of them carry none.
+  int dirs[kMaxDirs];
+  double w[kMaxDirs];
+  int used = 0;
+  for (int j = 0; j < nd; ++j) {
+    if (d[j] == 0.0f) continue;
+    dirs[used] = j;
+    w[used++] = d[j] / s;
+  }
   const auto& p = e.ana.SteeringP;
   const auto& q = e.ana.SteeringQ;
   for (int a = 0; a < n; ++a) {
     for (int b = 0; b <= a; ++b) {
       double co = 0.0, quad = 0.0;
-      for (int j = 0; j < nd; ++j) {
-        co += d[j] *
-              (static_cast<double>(p[a][j]) * p[b][j] + static_cast<double>(q[a][j]) * q[b][j]);
-        quad += d[j] *
-                (static_cast<double>(p[a][j]) * q[b][j] - static_cast<double>(p[b][j]) * q[a][j]);
+      for (int u = 0; u < used; ++u) {
+        const int j = dirs[u];
+        const double pa = p[a][j], pb = p[b][j], qa = q[a][j], qb = q[b][j];
+        co += w[u] * (pa * pb + qa * qb);
+        quad += w[u] * (pa * qb - pb * qa);
       }
-      m[a][b] = static_cast<float>(co / s);
-      if (b < a) m[b][a] = static_cast<float>(quad / s);
+      m[a][b] = static_cast<float>(co);
+      if (b < a) m[b][a] = static_cast<float>(quad);
     }
   }
 }
