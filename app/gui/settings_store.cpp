@@ -7,6 +7,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "proc_par_defaults.h"
 #include "settings_keys.h"
 
 namespace surfscope::gui {
@@ -76,6 +77,10 @@ void LoadSettings(QSettings& store, UserSettings& settings) {
   store.beginGroup(QString::fromLatin1(kSettingsSection));
   for (const SettingsKey& key : SettingsKeys()) LoadKey(store, key, settings);
   store.endGroup();
+  // The beams and spectrum are not stored: they follow the stored method as
+  // choosing it in the parameters dialog sets them, so that a restart analyses
+  // the same beams with the same spectrum as the session that saved it.
+  ChooseMethod(settings.Par, settings.Par.Method);
 }
 
 void SaveSettings(QSettings& store, const UserSettings& settings) {

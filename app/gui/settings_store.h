@@ -18,7 +18,8 @@ std::unique_ptr<QSettings> OpenSettingsStore(const QString& iniPath);
 
 // Reads every key into the settings; a missing key, or one whose value cannot
 // be used, takes the key's default. Values loaded override what `settings`
-// held; fields without a key keep their values.
+// held. The series mask and spectrum source follow the method loaded as the
+// parameters dialog sets them; other fields without a key keep their values.
 void LoadSettings(QSettings& store, UserSettings& settings);
 
 // Writes every key and flushes the store.

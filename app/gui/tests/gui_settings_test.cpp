@@ -43,6 +43,8 @@ class SettingsTest : public QObject {
   void everyAcceptedStepSurvives();
   void writtenTextKeepsItsFormat();
   void fieldsWithoutKeyAreKept();
+  void beamsAndSpectrumFollowTheStoredMethod_data();
+  void beamsAndSpectrumFollowTheStoredMethod();
 
  private:
   QTemporaryDir dir_;
@@ -238,7 +240,7 @@ void SettingsTest::fieldsWithoutKeyAreKept() {
   WriteIni(path, "[Settings]\nProcMethod=4\n");
   UserSettings s;
   s.Par.CrossSmoothBins = 128;
-  s.Par.SpectrumSource = SW_SOURCE_AST;
+  s.Par.SpectrumSource = SW_SOURCE_AST;  // MLMST keeps the source
   s.Par.EndFreqAst = 1.5f;
   s.Par.DirCount = 45;
   LoadSettings(*OpenSettingsStore(path), s);
@@ -247,6 +249,28 @@ void SettingsTest::fieldsWithoutKeyAreKept() {
   QCOMPARE(ByValue(s.Par.SpectrumSource), SW_SOURCE_AST);
   QCOMPARE(ByValue(s.Par.EndFreqAst), 1.5f);
   QCOMPARE(ByValue(s.Par.DirCount), 45);
+}
+
+void SettingsTest::beamsAndSpectrumFollowTheStoredMethod_data() {
+  QTest::addColumn<QByteArray>("method");
+  QTest::addColumn<int>("seriesMask");
+  QTest::addColumn<int>("source");
+  QTest::newRow("PUV: pressure spectrum") << QByteArray("1") << 15 << SW_SOURCE_PRESSURE;
+  QTest::newRow("MLM: beams 1-3, optimized") << QByteArray("3") << 7 << SW_SOURCE_OPTIMIZED;
+  QTest::newRow("SUV: beams 1-4") << QByteArray("2") << 15 << SW_SOURCE_OPTIMIZED;
+  QTest::newRow("MLMST: beams 1-4") << QByteArray("4") << 15 << SW_SOURCE_OPTIMIZED;
+}
+
+void SettingsTest::beamsAndSpectrumFollowTheStoredMethod() {
+  QFETCH(QByteArray, method);
+  QFETCH(int, seriesMask);
+  QFETCH(int, source);
+  const QString path = dir_.filePath(QStringLiteral("method-%1.ini").arg(++rowFile_));
+  WriteIni(path, "[Settings]\nProcMethod=" + method + "\n");
+  UserSettings s;
+  LoadSettings(*OpenSettingsStore(path), s);
+  QCOMPARE(ByValue(s.Par.SeriesMask), seriesMask);
+  QCOMPARE(ByValue(s.Par.SpectrumSource), source);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
