@@ -22,7 +22,9 @@ namespace datafiles {
 struct WalkRecord {
   std::uint64_t offset = 0;  // of its sync byte in the file
   std::uint8_t id = 0;
-  ByteView bytes;           // the whole record (cut to 51 200 bytes), a view into the file
+  // The whole record (cut to 51 200 bytes): a view into the file's bytes, valid
+  // until the reader is closed or opens another file.
+  ByteView bytes;
   bool checksum_ok = true;  // false only for a failed record that is still handed on
   int beams = 3;            // beam count in force for this record
   int cells = 1;            // cell count in force for this record

@@ -59,102 +59,135 @@ float signed_hundredths(ByteView record, std::size_t offset) {
   return static_cast<float>(le_s16(record, offset) * 0.01);
 }
 
+// Field offsets of each record kind, in the order the record stores them.
+namespace single_point {  // ids 0x01 and 0x80
+constexpr std::size_t kWordA = 12, kBattery = 14, kSoundSpeed = 16, kHeading = 18, kPitch = 20,
+                      kRoll = 22, kPressureHigh = 24, kStatus = 25, kPressureLow = 26,
+                      kTemperature = 28, kBeams = 30, kWordB = 30, kFixedPart = 30;
+}
+namespace velocimeter_system {  // id 0x11
+constexpr std::size_t kBattery = 10, kSoundSpeed = 12, kHeading = 14, kPitch = 16, kRoll = 18,
+                      kTemperature = 20, kStatus = 23, kFixedPart = 24;
+}
+namespace velocimeter_header {  // id 0x12
+constexpr std::size_t kSamples = 10, kAmplitudes = 12, kWordA = 12, kWordB = 30, kFixedPart = 32;
+}
+namespace wave_header {  // id 0x31
+constexpr std::size_t kSamples = 10, kWordA = 12, kBattery = 14, kSoundSpeed = 16, kHeading = 18,
+                      kPitch = 20, kRoll = 22, kTemperature = 28, kWordB = 30, kAmplitudes = 32,
+                      kFixedPart = 35;
+}
+namespace velocimeter_data {  // id 0x10
+constexpr std::size_t kPressureHigh = 4, kPressureLow = 6, kBeams = 10, kFixedPart = 10;
+}
+namespace wave_data {  // id 0x30
+constexpr std::size_t kPressure = 4, kAst1 = 6, kVelocities = 10, kAst2OrBeam4 = 16,
+                      kAmplitudes = 18, kAmplitude4 = 21, kFixedPart = 22;
+}
+namespace profile {  // ids 0x20, 0x21, 0x24
+constexpr std::size_t kStatus = 25, kFixedPart = 26;
+}
+
+constexpr double kMillimetre = 0.001;  // mm and mm/s to m and m/s
+
+std::array<std::uint8_t, 3> three_amplitudes(ByteView record, std::size_t first) {
+  return {le_u8(record, first), le_u8(record, first + 1), le_u8(record, first + 2)};
+}
+
 }  // namespace
 
 bool decode_single_point(ByteView record, int beams, SinglePointRecord& out) {
-  // Offsets: clock 4, battery 14, sound speed 16, heading 18, pitch 20, roll 22,
-  // pressure MSB 24, status 25, pressure LSW 26, temperature 28, beams from 30.
-  if (record.size() < 30) return false;
+  using namespace single_point;
+  if (record.size() < kFixedPart) return false;
   out.clock = read_clock(record);
-  out.battery = tenths(record, 14);
-  out.recorded_sound_speed = tenths(record, 16);
-  out.heading = signed_tenths(record, 18);
-  out.pitch = signed_tenths(record, 20);
-  out.roll = signed_tenths(record, 22);
-  out.status = le_u8(record, 25) & 1u;
-  out.pressure = split_pressure(record, 24, 26);
-  out.temperature = signed_hundredths(record, 28);
-  out.word_a = le_s16(record, 12);
-  out.word_b = le_s16(record, 30);
-  out.beams = read_beams(record, 30, beams, 0.001);
+  out.battery = tenths(record, kBattery);
+  out.recorded_sound_speed = tenths(record, kSoundSpeed);
+  out.heading = signed_tenths(record, kHeading);
+  out.pitch = signed_tenths(record, kPitch);
+  out.roll = signed_tenths(record, kRoll);
+  out.status = le_u8(record, kStatus) & 1u;
+  out.pressure = split_pressure(record, kPressureHigh, kPressureLow);
+  out.temperature = signed_hundredths(record, kTemperature);
+  out.word_a = le_s16(record, kWordA);
+  out.word_b = le_s16(record, kWordB);
+  out.beams = read_beams(record, kBeams, beams, kMillimetre);
   return true;
 }
 
 bool decode_velocimeter_system(ByteView record, VelocimeterSystemRecord& out) {
-  // Offsets: clock 4, battery 10, sound speed 12, heading 14, pitch 16, roll 18,
-  // temperature 20, status 23.
-  if (record.size() < 24) return false;
+  using namespace velocimeter_system;
+  if (record.size() < kFixedPart) return false;
   out.clock = read_clock(record);
-  out.battery = tenths(record, 10);
-  out.sound_speed = tenths(record, 12);
-  out.heading = signed_tenths(record, 14);
-  out.pitch = signed_tenths(record, 16);
-  out.roll = signed_tenths(record, 18);
-  out.temperature = signed_hundredths(record, 20);
-  out.status = le_u8(record, 23) & 1u;
+  out.battery = tenths(record, kBattery);
+  out.sound_speed = tenths(record, kSoundSpeed);
+  out.heading = signed_tenths(record, kHeading);
+  out.pitch = signed_tenths(record, kPitch);
+  out.roll = signed_tenths(record, kRoll);
+  out.temperature = signed_hundredths(record, kTemperature);
+  out.status = le_u8(record, kStatus) & 1u;
   return true;
 }
 
 bool decode_velocimeter_header(ByteView record, BurstHeaderRecord& out) {
-  // Offsets: clock 4, samples 10, amplitudes 12..14 (word A at 12), word B 30.
-  if (record.size() < 32) return false;
+  using namespace velocimeter_header;
+  if (record.size() < kFixedPart) return false;
   out = BurstHeaderRecord{};
   out.clock = read_clock(record);
-  out.samples = le_u16(record, 10);
-  out.word_a = le_s16(record, 12);
-  out.amplitude = {le_u8(record, 12), le_u8(record, 13), le_u8(record, 14)};
-  out.word_b = le_s16(record, 30);
+  out.samples = le_u16(record, kSamples);
+  out.word_a = le_s16(record, kWordA);  // the first two amplitude bytes as one word
+  out.amplitude = three_amplitudes(record, kAmplitudes);
+  out.word_b = le_s16(record, kWordB);
   return true;
 }
 
 bool decode_wave_header(ByteView record, BurstHeaderRecord& out) {
-  // Offsets: clock 4, samples 10, word A 12, battery 14, sound speed 16,
-  // heading 18, pitch 20, roll 22, temperature 28, word B 30, amplitudes 32..34.
-  if (record.size() < 35) return false;
+  using namespace wave_header;
+  if (record.size() < kFixedPart) return false;
   out.clock = read_clock(record);
-  out.samples = le_u16(record, 10);
-  out.word_a = le_s16(record, 12);
-  out.battery = tenths(record, 14);
-  out.sound_speed = tenths(record, 16);
-  out.heading = signed_tenths(record, 18);
-  out.pitch = signed_tenths(record, 20);
-  out.roll = signed_tenths(record, 22);
-  out.temperature = signed_hundredths(record, 28);
-  out.word_b = le_s16(record, 30);
-  out.amplitude = {le_u8(record, 32), le_u8(record, 33), le_u8(record, 34)};
+  out.samples = le_u16(record, kSamples);
+  out.word_a = le_s16(record, kWordA);
+  out.battery = tenths(record, kBattery);
+  out.sound_speed = tenths(record, kSoundSpeed);
+  out.heading = signed_tenths(record, kHeading);
+  out.pitch = signed_tenths(record, kPitch);
+  out.roll = signed_tenths(record, kRoll);
+  out.temperature = signed_hundredths(record, kTemperature);
+  out.word_b = le_s16(record, kWordB);
+  out.amplitude = three_amplitudes(record, kAmplitudes);
   return true;
 }
 
 bool decode_velocimeter_data(ByteView record, int beams, double velocity_scale,
                              VelocimeterDataRecord& out) {
-  // Offsets: pressure MSB 4, pressure LSW 6, beams from 10.
-  if (record.size() < 10) return false;
-  out.pressure = split_pressure(record, 4, 6);
-  out.beams = read_beams(record, 10, beams, velocity_scale);
+  using namespace velocimeter_data;
+  if (record.size() < kFixedPart) return false;
+  out.pressure = split_pressure(record, kPressureHigh, kPressureLow);
+  out.beams = read_beams(record, kBeams, beams, velocity_scale);
   return true;
 }
 
 bool decode_wave_data(ByteView record, WaveDataRecord& out) {
-  // Offsets: pressure 4, AST 1 at 6, velocities 10, 12, 14, AST 2 or beam 4 at
-  // 16, amplitudes 18..20, amplitude 4 at 21.
-  if (record.size() < 22) return false;
-  out.pressure = static_cast<float>(le_u16(record, 4) * 0.001);
-  out.ast1 = static_cast<float>(le_u16(record, 6) * 0.001);
+  using namespace wave_data;
+  if (record.size() < kFixedPart) return false;
+  out.pressure = static_cast<float>(le_u16(record, kPressure) * kMillimetre);
+  out.ast1 = static_cast<float>(le_u16(record, kAst1) * kMillimetre);
   for (std::size_t i = 0; i < 3; ++i) {
-    out.velocity[i] = static_cast<float>(le_s16(record, 10 + 2 * i) * 0.001);
-    out.amplitude[i] = le_u8(record, 18 + i);
+    out.velocity[i] = static_cast<float>(le_s16(record, kVelocities + 2 * i) * kMillimetre);
+    out.amplitude[i] = le_u8(record, kAmplitudes + i);
   }
-  out.ast2 = static_cast<float>(le_u16(record, 16) * 0.001);
-  out.beam4_velocity = static_cast<float>(le_s16(record, 16) * 0.001);
-  out.amplitude4 = le_u8(record, 21);
+  // The same word is a surface-track distance (unsigned) or a beam 4 velocity
+  // (signed); the processing method decides which is used.
+  out.ast2 = static_cast<float>(le_u16(record, kAst2OrBeam4) * kMillimetre);
+  out.beam4_velocity = static_cast<float>(le_s16(record, kAst2OrBeam4) * kMillimetre);
+  out.amplitude4 = le_u8(record, kAmplitude4);
   return true;
 }
 
 bool decode_profile(ByteView record, ProfileRecord& out) {
-  // Offsets: clock 4, status 25.
-  if (record.size() < 26) return false;
+  using namespace profile;
+  if (record.size() < kFixedPart) return false;
   out.clock = read_clock(record);
-  out.status = le_u8(record, 25) & 1u;
+  out.status = le_u8(record, kStatus) & 1u;
   return true;
 }
 

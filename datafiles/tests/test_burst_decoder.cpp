@@ -350,12 +350,37 @@ TEST(BurstDecoder, VelocimeterHeaderClosesAnOpenBurst) {
   EXPECT_EQ(t.wave_bursts, 2);
 }
 
-TEST(BurstDecoder, ProfileRecordsSetTimeAndStatus) {
-  Bytes file = tervo(16);
-  append(file, Record(0x24, 210).clock(4, kT1).u8(25, 1).build());
-  append(file, fixtures::wave_header(kT0, 16).build());
-  const auto t = run("a.trv", file);
-  EXPECT_EQ(+t.headers.at(0).StatusBit0, 1);
+TEST(BurstDecoder, TimeAndStatusRecords) {
+  // Profile records (0x20, 0x21, 0x24) and single-point velocity data (0x01)
+  // set the current time and the status flag that the next header carries.
+  struct Row {
+    Record record;
+    int status;
+  } rows[] = {
+      {Record(0x20, 210).clock(4, kT1).u8(25, 1), 1},
+      {Record(0x21, 122).clock(4, kT1).u8(25, 1), 1},
+      {Record(0x24, 210).clock(4, kT1).u8(25, 1), 1},
+      {Record(0x24, 210).clock(4, kT1).u8(25, 2), 0},
+      {Record(0x01, 42).clock(4, kT1).u8(25, 1), 1},
+  };
+  for (const auto& r : rows) {
+    Bytes file = fixtures::family_configuration(fixtures::kTrv, 16);
+    // Profile sizes follow the configuration: 3 beams, 10 cells.
+    append(file, r.record.build());
+    append(file, fixtures::wave_header(kT0, 16).build());
+    DataFileReader reader;
+    ASSERT_TRUE(reader.open_bytes("a.trv", file, {}, nullptr));
+    datafiles::BurstDecoder decoder(datafiles::burst_settings(reader, 4));
+    reader.begin_walk({});
+    datafiles::WalkRecord record;
+    ASSERT_TRUE(reader.next_record(record));
+    EXPECT_EQ(decoder.take(record), datafiles::BurstEvent::Nothing);
+    EXPECT_DOUBLE_EQ(decoder.current_time(), *datafiles::to_date_value(kT1));
+    ASSERT_TRUE(reader.next_record(record));
+    ASSERT_EQ(decoder.take(record), datafiles::BurstEvent::HeaderReady);
+    EXPECT_EQ(+decoder.header().StatusBit0, r.status);
+    EXPECT_DOUBLE_EQ(decoder.burst_time(), *datafiles::to_date_value(kT0));
+  }
 }
 
 TEST(BurstDecoder, BurstConfigurationByKind) {

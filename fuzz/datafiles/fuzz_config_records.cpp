@@ -3,7 +3,6 @@
 // kind that the extension would give.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "config_scan.h"
 #include "config_set.h"
@@ -48,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sink += direct.accept(ConfigRecord::Hardware, block);
   sink += direct.accept(ConfigRecord::Head, block);
   sink += direct.accept(ConfigRecord::User, block);
-  if (sink == static_cast<std::size_t>(-1)) std::abort();
+  // Keeps every value above observable without judging it.
+  asm volatile("" : : "g"(sink) : "memory");
   return 0;
 }
