@@ -78,11 +78,6 @@ struct Instrument {
   // grid frequency. Where the transfer falls steeply (a 6 s sea in 15 m) this
   // smoothing raises or lowers Hm0 by up to about 10 %.
   double hm0_tolerance = 0.05;
-  // Earth-coordinate data turned back into beams for MLM and MLMST lose the
-  // heading (the beam cells are placed as for a head pointing north), which
-  // turns and widens the distribution; directions are printed but not held
-  // to the tolerance.
-  bool enu_beam_turn = false;
 };
 
 struct Sea {
@@ -235,9 +230,9 @@ std::vector<Instrument> instruments() {
       {"Tervo SUV (beam)", F::Tervo, C::Beam, SW_METHOD_SUV},
       {"Tervo SUV (enu)", F::Tervo, C::Enu, SW_METHOD_SUV},
       {"Tervo MLM (beam)", F::Tervo, C::Beam, SW_METHOD_MLM},
-      {"Tervo MLM (enu)", F::Tervo, C::Enu, SW_METHOD_MLM, 0.05, true},
+      {"Tervo MLM (enu)", F::Tervo, C::Enu, SW_METHOD_MLM},
       {"Tervo MLMST (beam)", F::Tervo, C::Beam, SW_METHOD_MLMST},
-      {"Tervo MLMST (enu)", F::Tervo, C::Enu, SW_METHOD_MLMST, 0.05, true},
+      {"Tervo MLMST (enu)", F::Tervo, C::Enu, SW_METHOD_MLMST},
   };
 }
 
@@ -253,7 +248,7 @@ TEST(PhysicalValidation, EveryMethodGivesTheSimulatedSeaBack) {
       ASSERT_EQ(o.bursts, kBursts);
       const Row& t = o.truth;
       const Row& r = o.result;
-      const char* mark = ins.enu_beam_turn ? " *" : "";
+      const char* mark = "";
       std::printf(
           "| %s | %s | %.2f / %.2f | %.1f / %.1f | %.0f / %.0f%s | %.0f / %.0f%s | %.0f / %.0f%s | "
           "0x%03x |\n",
@@ -270,7 +265,7 @@ TEST(PhysicalValidation, EveryMethodGivesTheSimulatedSeaBack) {
       EXPECT_LT(o.band_hm0_error, 1e-3) << "band Hm0";
       // The peak within one step of the frequency grid.
       EXPECT_NEAR(1.0 / r.tp, 1.0 / t.tp, 0.0101) << "Tp";
-      if (!ins.enu_beam_turn) {
+      {
         const double dir_tol = sea.narrow ? 5.0 : 10.0;
         EXPECT_NEAR(angle_diff(r.dir_tp, t.dir_tp), 0.0, dir_tol) << "DirTp";
         // The mean of a bimodal sea depends on how each method weighs the systems.

@@ -111,27 +111,24 @@ void get_wave_spectrum(const Engine& e, WaveSpectrum& out) {
   }
 }
 
-// Rows in compass order: the analysis direction order is reversed and offset by
-// a quarter turn, then rotated by the total directional offset.
+// Rows in compass order. Analysis direction j (angle 360 j / n degrees) is the
+// compass direction 90 - 360 j / n + g, with g the total directional offset
+// (turned by half a circle when directions are reported as "from"); so compass
+// bin i, at 360 i / n degrees, holds analysis direction n / 4 + g n / 360 - i,
+// rounded to the nearest bin. (Reversing the order and then shifting by +g, as
+// one might read it, turns the rows by twice the offset and cancels the half
+// turn of "from".)
 void get_full_wave_dir_spectrum(const Engine& e, FullWaveDirSpectrum& out) {
   const int n = e.par.DirCount;
   if (n < 1 || n > kMaxDirs) return;
-  const int c = n / 4;
-  float g = e.res.DirOffsetTotal;
-  if (e.par.DirectionFrom) g += 180.0f;
-  if (g < 0.0f) g += 360.0f;
-  if (g > 360.0f) g -= 360.0f;
-  const int step = 360 / n;
-  const double r = std::fmod(static_cast<double>(g), step) / step;
-  const float o = static_cast<float>(n) * g * 0.0027777778f;
-  const double rounded = r > 0.5 ? std::ceil(o) : std::floor(o);
-  const long long shift =
-      std::isfinite(rounded) && std::fabs(rounded) < 1e9 ? static_cast<long long>(rounded) : 0;
-  float buf[kMaxDirs];
+  double g = e.res.DirOffsetTotal;
+  if (e.par.DirectionFrom) g += 180.0;
+  g = std::isfinite(g) ? std::fmod(g, 360.0) : 0.0;
+  if (g < 0.0) g += 360.0;
+  const long long first = static_cast<long long>(std::floor(n / 4.0 + g * n / 360.0 + 0.5));
   for (int k = 0; k < e.grids.WaveFreqCount && k < kMaxWaveFreqs; ++k) {
     const float* source = e.res.FullDirSpectrum[k];
-    for (int m = 0; m < n; ++m) buf[m] = source[wrap_index(c - 1 - m, n)];
-    for (int i = 0; i < n; ++i) out.Values[k][i] = buf[wrap_index(i + shift, n)];
+    for (int i = 0; i < n; ++i) out.Values[k][i] = source[wrap_index(first - i, n)];
   }
 }
 

@@ -49,6 +49,26 @@ Vec3 velocity_means(const Engine& e, int n) {
   return means;
 }
 
+// The maximum-likelihood methods work on beam velocities at the beams' own cells.
+// Earth-coordinate data are turned back into the velocities the beams measured
+// with the instrument's own heading, pitch and roll: the beam cells then lie
+// where the geometry places them and DirOffsetTotal keeps heading and offset,
+// exactly as for data recorded in beam coordinates. (Turning them back without
+// the heading would pair each series with a cell turned by the heading, which
+// biases and widens the distribution.) A heading that cannot be inverted falls
+// back to the headingless turn with the compass offset alone.
+void settle_earth_velocities_as_beams(Engine& e, const Mat3& g_inverse, const Mat3& tilt,
+                                      const Mat3& t, int n) {
+  const Mat3 to_earth = multiply(multiply(heading_matrix(e.burst.Heading), tilt), t);
+  Mat3 to_beams;
+  if (invert_full_pivot(to_earth, to_beams)) {
+    rotate_velocities(e, to_beams, n);
+    return;
+  }
+  rotate_velocities(e, g_inverse, n);
+  e.res.DirOffsetTotal = e.par.DirectionalOffset;
+}
+
 // Turns the velocities into the frame of the method and sets MeanCurrent.
 void settle_velocities(Engine& e, const Mat3& g, const Mat3& g_inverse, const Mat3& tilt,
                        const Mat3& t, int n) {
@@ -57,8 +77,7 @@ void settle_velocities(Engine& e, const Mat3& g, const Mat3& g_inverse, const Ma
   Vec3 current{};
   if (is_mlm_method(method)) {
     if (coordinates == 0) {
-      rotate_velocities(e, g_inverse, n);
-      e.res.DirOffsetTotal = e.par.DirectionalOffset;
+      settle_earth_velocities_as_beams(e, g_inverse, tilt, t, n);
     } else {
       copy_velocities(e, n);
     }

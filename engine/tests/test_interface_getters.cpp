@@ -140,18 +140,20 @@ TEST(Getters, WaveSpectrumWritesOnlyTheGridCountsInTableOrder) {
   EXPECT_EQ(test::read(s->AstEnergy[nast]), untouched);
 }
 
-// Directions 0..7 of the analysis order come out reversed, offset by a quarter
-// turn and rotated by the total offset (plus half a turn for "from").
+// Compass bin i (45 i degrees with 8 directions) holds the analysis direction
+// j whose compass direction 90 - 45 j + offset (plus half a turn for "from")
+// is 45 i: the same direction the Fourier coefficients of that distribution
+// report. So "from" turns the rows by half a circle and the offset turns them
+// by itself, once.
 TEST(Getters, FullDirectionalSpectrumInCompassOrder) {
   const struct {
     float offset_deg;
     uint8_t from;
     std::vector<float> expected;
   } cases[] = {
-      {0.0f, 0, {1, 0, 7, 6, 5, 4, 3, 2}},
-      {90.0f, 0, {7, 6, 5, 4, 3, 2, 1, 0}},
-      {0.0f, 1, {5, 4, 3, 2, 1, 0, 7, 6}},
-      {-90.0f, 0, {3, 2, 1, 0, 7, 6, 5, 4}},
+      {0.0f, 0, {2, 1, 0, 7, 6, 5, 4, 3}},   {90.0f, 0, {4, 3, 2, 1, 0, 7, 6, 5}},
+      {0.0f, 1, {6, 5, 4, 3, 2, 1, 0, 7}},   {90.0f, 1, {0, 7, 6, 5, 4, 3, 2, 1}},
+      {-90.0f, 0, {0, 7, 6, 5, 4, 3, 2, 1}}, {270.0f, 0, {0, 7, 6, 5, 4, 3, 2, 1}},
   };
   for (const auto& c : cases) {
     auto e = make_engine();

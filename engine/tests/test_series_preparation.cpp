@@ -148,27 +148,35 @@ TEST(PrepareSeries, BeamInstrumentAndEarthDataGiveTheSameEarthVelocities) {
 // of G = O P T: with a zero heading they match the beam data themselves, the
 // mean current is G times the beam means, and DirOffsetTotal becomes the
 // directional offset alone.
+// Earth-coordinate data go back to the beams' own velocities with the
+// instrument's heading, so the MLM slots equal those of beam data and the
+// directional offset keeps the heading, whatever the heading is.
 TEST(PrepareSeries, BeamMethodsTurnEarthDataBackIntoBeams) {
-  const Burst b{0, 6, -4};
-  auto beams = make_burst(b, 3, 2, 7);
-  auto earth = make_burst(b, 3, 0, 7);
-  earth->par.DirectionalOffset = 12.5f;
-  prepare_series(*beams);
-  prepare_series(*earth);
-  EXPECT_FLOAT_EQ(earth->res.DirOffsetTotal, 12.5f);
-  EXPECT_FLOAT_EQ(beams->res.DirOffsetTotal, 0.0f);
-  for (int c = 0; c < 3; ++c) {
-    EXPECT_NEAR(earth->res.MeanCurrent[c], beams->res.MeanCurrent[c], 2e-5) << "component " << c;
-    for (int i = 0; i < b.n / 2; ++i) {
-      ASSERT_NEAR(earth->spec.SlotFftRe[c][i], beams->spec.SlotFftRe[c][i], 2e-5)
-          << "slot " << c << " index " << i;
-      ASSERT_NEAR(earth->spec.SlotFftIm[c][i], beams->spec.SlotFftIm[c][i], 2e-5)
-          << "slot " << c << " index " << i;
+  for (const double heading : {0.0, 40.0, 215.0}) {
+    SCOPED_TRACE(heading);
+    const Burst b{heading, 6, -4};
+    auto beams = make_burst(b, 3, 2, 7);
+    auto earth = make_burst(b, 3, 0, 7);
+    beams->burst.Heading = earth->burst.Heading = static_cast<float>(heading);
+    prepare_series(*beams);
+    prepare_series(*earth);
+    EXPECT_FLOAT_EQ(earth->res.DirOffsetTotal, static_cast<float>(heading));
+    EXPECT_FLOAT_EQ(beams->res.DirOffsetTotal, static_cast<float>(heading));
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(earth->res.MeanCurrent[c], beams->res.MeanCurrent[c], 2e-5) << "component " << c;
+      for (int i = 0; i < b.n / 2; ++i) {
+        ASSERT_NEAR(earth->spec.SlotFftRe[c][i], beams->spec.SlotFftRe[c][i], 2e-5)
+            << "slot " << c << " index " << i;
+        ASSERT_NEAR(earth->spec.SlotFftIm[c][i], beams->spec.SlotFftIm[c][i], 2e-5)
+            << "slot " << c << " index " << i;
+      }
+    }
+    if (heading == 0.0) {
+      EXPECT_NEAR(beams->res.MeanCurrent[0], 0.20, 1e-4);
+      EXPECT_NEAR(beams->res.MeanCurrent[1], -0.10, 1e-4);
+      EXPECT_NEAR(beams->res.MeanCurrent[2], 0.02, 1e-4);
     }
   }
-  EXPECT_NEAR(beams->res.MeanCurrent[0], 0.20, 1e-4);
-  EXPECT_NEAR(beams->res.MeanCurrent[1], -0.10, 1e-4);
-  EXPECT_NEAR(beams->res.MeanCurrent[2], 0.02, 1e-4);
 }
 
 TEST(PrepareSeries, SlotsFollowMethodAndSeriesMask) {
