@@ -76,6 +76,30 @@ void BurstDecoder::open_header(double start_time) {
   ++wave_bursts_;
 }
 
+// The three amplitudes of the burst's opening record and the instrument's status
+// bit travel in the header's spare fields.
+void BurstDecoder::keep_header_amplitudes(std::uint16_t a1, std::uint16_t a2, std::uint16_t a3) {
+  header_.Aux1 = a1;
+  header_.Aux2 = a2;
+  header_.Aux3 = a3;
+  header_.StatusBit0 = status_ ? 1 : 0;
+}
+
+// Pressure, beams 1..3 and their amplitudes of one sample; a sample whose
+// record failed its checksum goes to the engine marked invalid.
+void BurstDecoder::fill_sample(bool checksum_ok, float pressure,
+                               const std::array<float, 3>& velocity,
+                               const std::array<std::uint16_t, 3>& amplitude) {
+  sample_.Valid = checksum_ok ? 1 : 0;
+  sample_.Pressure = pressure;
+  sample_.Vel1 = velocity[0];
+  sample_.Vel2 = velocity[1];
+  sample_.Vel3 = velocity[2];
+  sample_.Amp1 = amplitude[0];
+  sample_.Amp2 = amplitude[1];
+  sample_.Amp3 = amplitude[2];
+}
+
 BurstEvent BurstDecoder::close_for_read_again() {
   closed_ =
       ClosedBurst{burst_time_, samples_in_burst_, samples_handed_, decimation_, burst_has_header_};
@@ -120,23 +144,13 @@ BurstEvent BurstDecoder::take_single_point(const WalkRecord& record, bool wave_s
     header_.Roll = r.roll;
     header_.Temperature = r.temperature;
     header_.WaveCellSizeRaw = r.word_b;
-    header_.Aux1 = r.beams.amplitude[0];
-    header_.Aux2 = r.beams.amplitude[1];
-    header_.Aux3 = r.beams.amplitude[2];
-    header_.StatusBit0 = status_ ? 1 : 0;
+    keep_header_amplitudes(r.beams.amplitude[0], r.beams.amplitude[1], r.beams.amplitude[2]);
     samples_in_burst_ = 1;
     samples_handed_ = 0;
     return BurstEvent::HeaderReady;
   }
   // The surface-track and fourth values are not carried by these records.
-  sample_.Valid = record.checksum_ok ? 1 : 0;
-  sample_.Pressure = r.pressure;
-  sample_.Vel1 = r.beams.velocity[0];
-  sample_.Vel2 = r.beams.velocity[1];
-  sample_.Vel3 = r.beams.velocity[2];
-  sample_.Amp1 = r.beams.amplitude[0];
-  sample_.Amp2 = r.beams.amplitude[1];
-  sample_.Amp3 = r.beams.amplitude[2];
+  fill_sample(record.checksum_ok, r.pressure, r.beams.velocity, r.beams.amplitude);
   return sample_added(settings_.samples_per_burst);
 }
 
@@ -165,10 +179,7 @@ BurstEvent BurstDecoder::take_velocimeter_header(const WalkRecord& record) {
   header_.SampleCount = r.samples;
   header_.WaveCellPosRaw = r.word_a;
   header_.WaveCellSizeRaw = r.word_b;
-  header_.Aux1 = r.amplitude[0];
-  header_.Aux2 = r.amplitude[1];
-  header_.Aux3 = r.amplitude[2];
-  header_.StatusBit0 = status_ ? 1 : 0;
+  keep_header_amplitudes(r.amplitude[0], r.amplitude[1], r.amplitude[2]);
   const std::int32_t n = r.samples;
   if (n >= kMaxVelocimeterSamples) {
     decimation_ = n / kMaxVelocimeterSamples;
@@ -191,14 +202,7 @@ BurstEvent BurstDecoder::take_velocimeter_data(const WalkRecord& record) {
   if (velocimeter_index_ % decimation_ != 0 || velocimeter_index_ > limit) {
     return BurstEvent::Nothing;  // decimated away, or past the counted length
   }
-  sample_.Valid = record.checksum_ok ? 1 : 0;
-  sample_.Pressure = r.pressure;
-  sample_.Vel1 = r.beams.velocity[0];
-  sample_.Vel2 = r.beams.velocity[1];
-  sample_.Vel3 = r.beams.velocity[2];
-  sample_.Amp1 = r.beams.amplitude[0];
-  sample_.Amp2 = r.beams.amplitude[1];
-  sample_.Amp3 = r.beams.amplitude[2];
+  fill_sample(record.checksum_ok, r.pressure, r.beams.velocity, r.beams.amplitude);
   return sample_added(velocimeter_count_ / decimation_);
 }
 
@@ -218,10 +222,7 @@ BurstEvent BurstDecoder::take_wave_header(const WalkRecord& record) {
   header_.Roll = r.roll;
   header_.Temperature = r.temperature;
   header_.WaveCellSizeRaw = r.word_b;
-  header_.Aux1 = r.amplitude[0];
-  header_.Aux2 = r.amplitude[1];
-  header_.Aux3 = r.amplitude[2];
-  header_.StatusBit0 = status_ ? 1 : 0;
+  keep_header_amplitudes(r.amplitude[0], r.amplitude[1], r.amplitude[2]);
   return BurstEvent::HeaderReady;
 }
 
@@ -229,15 +230,8 @@ BurstEvent BurstDecoder::take_wave_data(const WalkRecord& record) {
   WaveDataRecord r;
   if (!decode_wave_data(record.bytes, r)) return BurstEvent::Nothing;
   ++measurements_;
-  sample_.Valid = record.checksum_ok ? 1 : 0;
-  sample_.Pressure = r.pressure;
+  fill_sample(record.checksum_ok, r.pressure, r.velocity, r.amplitude);
   sample_.Ast1 = r.ast1;
-  sample_.Vel1 = r.velocity[0];
-  sample_.Vel2 = r.velocity[1];
-  sample_.Vel3 = r.velocity[2];
-  sample_.Amp1 = r.amplitude[0];
-  sample_.Amp2 = r.amplitude[1];
-  sample_.Amp3 = r.amplitude[2];
   if (settings_.kind == InstrumentKind::Tervo) {
     switch (settings_.method) {
       case SW_METHOD_SUV:

@@ -100,6 +100,9 @@ class BurstDecoder {
   BurstEvent close_for_read_again();
   BurstEvent sample_added(std::int32_t complete_at);
   void open_header(double start_time);
+  void keep_header_amplitudes(std::uint16_t a1, std::uint16_t a2, std::uint16_t a3);
+  void fill_sample(bool checksum_ok, float pressure, const std::array<float, 3>& velocity,
+                   const std::array<std::uint16_t, 3>& amplitude);
 
   BurstSettings settings_;
   WaveHeader header_{};

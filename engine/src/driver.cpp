@@ -225,11 +225,8 @@ float velocity_noise(const Engine& e) {
   return (std::isfinite(n) && n >= 0.0) ? static_cast<float>(n) : 0.0f;
 }
 
-void clear_frequency_results(Engine& e) {
-  zero(e.wave.WaveNumber);
-  zero(e.wave.PressureTransfer);
-  zero(e.wave.VertTransfer);
-  ResultState& r = e.res;
+// The per-frequency energies, directions, spreads and coefficients.
+static void zero_frequency_spectra(ResultState& r) {
   zero(r.ElevSpecPress);
   zero(r.ElevSpecVel);
   zero(r.DirPerFreq);
@@ -240,16 +237,16 @@ void clear_frequency_results(Engine& e) {
   zero(r.B2);
 }
 
+void clear_frequency_results(Engine& e) {
+  zero(e.wave.WaveNumber);
+  zero(e.wave.PressureTransfer);
+  zero(e.wave.VertTransfer);
+  zero_frequency_spectra(e.res);
+}
+
 void init_burst(Engine& e) {
   ResultState& r = e.res;
-  zero(r.ElevSpecPress);
-  zero(r.ElevSpecVel);
-  zero(r.DirPerFreq);
-  zero(r.SpreadPerFreq);
-  zero(r.A1);
-  zero(r.B1);
-  zero(r.A2);
-  zero(r.B2);
+  zero_frequency_spectra(r);
   zero(r.AstSpectrum);
   zero(r.CheckRatio);
   zero(r.FullDirSpectrum);

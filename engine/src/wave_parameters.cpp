@@ -28,48 +28,46 @@ void power_tail(float* s, const float* f, int from, int end, double exponent) {
     s[j] = static_cast<float>(s[from] * std::pow(f[j] / base, exponent));
 }
 
-void high_cut_pressure(Engine& e, int n) {
-  const float* f = e.grids.WaveFreqGrid;
-  float* s = e.res.ElevSpecPress;
+// Index of the smallest value among the points that qualify (running minimum
+// started at 1e10, the first of equal values wins); -1 when none qualifies.
+template <typename Qualifies>
+int smallest_qualifying(const float* s, int n, Qualifies qualifies) {
   int b = -1;
   double smallest = 1e10;
   for (int j = 0; j < n; ++j) {
-    const double attenuation = e.wave.PressureTransfer[j] / (2.0 * kPi * f[j]);
-    if (f[j] > 0.15 && attenuation < 0.25 && s[j] > 0.0f && s[j] < smallest) {
+    if (qualifies(j) && s[j] < smallest) {
       smallest = s[j];
       b = j;
     }
   }
+  return b;
+}
+
+void high_cut_pressure(Engine& e, int n) {
+  const float* f = e.grids.WaveFreqGrid;
+  float* s = e.res.ElevSpecPress;
+  const int b = smallest_qualifying(s, n, [&](int j) {
+    const double attenuation = e.wave.PressureTransfer[j] / (2.0 * kPi * f[j]);
+    return f[j] > 0.15 && attenuation < 0.25 && s[j] > 0.0f;
+  });
   if (b >= 0) power_tail(s, f, b, n, -4.5);
 }
 
 void high_cut_velocity(Engine& e, int n) {
   const float* f = e.grids.WaveFreqGrid;
   float* s = e.res.ElevSpecVel;
-  int b = -1;
-  double smallest = 1e10;
-  for (int j = 0; j < n; ++j) {
+  const int b = smallest_qualifying(s, n, [&](int j) {
     const double t = e.wave.VertTransfer[j][0] / (2.0 * kPi * f[j]);
     const double r = t * t;
-    if (f[j] > 0.1501 && r > 0.0 && r < 0.1 && s[j] < smallest) {
-      smallest = s[j];
-      b = j;
-    }
-  }
+    return f[j] > 0.1501 && r > 0.0 && r < 0.1;
+  });
   if (b >= 0) power_tail(s, f, b, n, -4.5);
 }
 
 void low_cut_velocity(Engine& e, int n) {
   const float* f = e.grids.WaveFreqGrid;
   float* s = e.res.ElevSpecVel;
-  int b = -1;
-  double smallest = 1e10;
-  for (int j = 0; j < n; ++j) {
-    if (f[j] < 0.0801 && s[j] < smallest) {
-      smallest = s[j];
-      b = j;
-    }
-  }
+  const int b = smallest_qualifying(s, n, [&](int j) { return f[j] < 0.0801; });
   if (b < 1 || !(f[b] > 0.0f)) return;
   for (int j = 0; j < b; ++j) s[j] = static_cast<float>(s[b] * std::pow(f[j] / f[b], 10.0));
 }
